@@ -1,0 +1,31 @@
+// The splash screen: the maker's logo and the loading bar, shown for 50 ticks at start-up.
+#pragma once
+
+#include "app/shell.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+
+class TFRMSP : public VistrelForm {
+public:
+    TFRMSP();
+
+    QLabel* Image1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QProgressBar* ProgressBar1;
+    QLabel* Label3;
+    QLabel* Label4;
+    QTimer* Timer1;
+
+    int LoadingCounter = 0;
+
+    void FormCreate();
+    void Timer1Timer();
+};
+
+// The logo: a cuvette in a light beam and the spectrum it gives, 384 x 256.
+QPixmap DrawSplashLogo();
+
+extern TFRMSP* FRMSP;

@@ -1,0 +1,129 @@
+#include "app/shell.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFontDatabase>
+#include <QPalette>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace {
+std::array<VistrelForm*, ScreenCount> screens{};
+std::function<void()> endProgramHandler;
+} // namespace
+
+QFont ScreenFont()
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    return font;
+}
+
+void LoadScreenFonts()
+{
+    for (const char* path : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
+        if (QFile::exists(QString::fromLatin1(path)))
+            QFontDatabase::addApplicationFont(QString::fromLatin1(path));
+}
+
+QString DisplayText(std::string_view text)
+{
+    QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return s;
+}
+
+VistrelForm::VistrelForm(const QString& caption, const QColor& background, bool stayOnTop)
+    : QWidget(nullptr)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    if (stayOnTop)
+        flags |= Qt::WindowStaysOnTopHint;
+    setWindowFlags(flags);
+    setWindowTitle(caption);
+    setFixedSize(620, 500);
+    setFont(ScreenFont());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, background);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+void VistrelForm::FormClose() { EndProgram(); }
+
+void VistrelForm::closeEvent(QCloseEvent* event)
+{
+    // Closing a window never just closes it: it ends the program.
+    event->ignore();
+    FormClose();
+}
+
+void RegisterScreen(ScreenId id, VistrelForm* form)
+{
+    screens[static_cast<std::size_t>(id)] = form;
+}
+
+VistrelForm* Screen(ScreenId id)
+{
+    const auto i = static_cast<std::size_t>(id);
+    return i < screens.size() ? screens[i] : nullptr;
+}
+
+void ShowScreen(int target)
+{
+    if (target < static_cast<int>(ScreenId::SessionControl) || target > static_cast<int>(ScreenId::Measurement))
+        return;
+    VistrelForm* next = screens[static_cast<std::size_t>(target)];
+    if (!next)
+        return;
+
+    // The place: the splash's while it is visible, else the first visible working screen's.
+    QPoint place;
+    bool found = false;
+    if (VistrelForm* splash = screens[0]; splash && splash->isVisible()) {
+        place = splash->pos();
+        found = true;
+    }
+    for (std::size_t i = 1; !found && i < screens.size(); ++i)
+        if (screens[i] && screens[i]->isVisible()) {
+            place = screens[i]->pos();
+            found = true;
+        }
+    if (!found)
+        place = next->pos();
+
+    for (VistrelForm* form : screens)
+        if (form)
+            form->move(place);
+    for (VistrelForm* form : screens)
+        if (form)
+            form->setEnabled(false);
+
+    next->setEnabled(true);
+    next->show();
+    next->Refresh();
+
+    // Shown before the others are hidden, so there is never a moment without a window.
+    for (VistrelForm* form : screens)
+        if (form && form != next)
+            form->hide();
+}
+
+void ShowScreen(ScreenId target) { ShowScreen(static_cast<int>(target)); }
+
+void SetEndProgramHandler(std::function<void()> handler) { endProgramHandler = std::move(handler); }
+
+void EndProgram()
+{
+    if (endProgramHandler) {
+        endProgramHandler();
+        return;
+    }
+    std::fflush(nullptr);
+    std::_Exit(0);
+}

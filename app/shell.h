@@ -1,0 +1,59 @@
+// What holds the screens together: the screen switcher, the message boxes and the end of the program.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <string_view>
+
+enum class ScreenId { Splash, SessionControl, Supervisor, Export, SolutionPreparation, Measurement };
+inline constexpr int ScreenCount = 6;
+
+// Base of the six form classes: fixed 620 x 500 client area, minimise-only, default font, and a
+// close box that ends the program.
+class VistrelForm : public QWidget {
+public:
+    VistrelForm(const QString& caption, const QColor& background, bool stayOnTop = false);
+    // The refresh routine ShowScreen runs after showing the form (none for the splash).
+    virtual void Refresh() {}
+
+protected:
+    // Run instead of closing the window; the default ends the program.
+    virtual void FormClose();
+    void closeEvent(QCloseEvent* event) override;
+};
+
+// Registers the form that stands for a screen (done once at start-up; tests may do it themselves).
+void RegisterScreen(ScreenId id, VistrelForm* form);
+VistrelForm* Screen(ScreenId id);
+
+// Makes target the one visible screen at the place of the visible one and runs its refresh routine.
+// The splash or any other value does nothing.
+void ShowScreen(ScreenId target);
+void ShowScreen(int target);
+
+// Ends the program at once with exit code 0; nothing is saved or asked.
+void EndProgram();
+// Tests replace what EndProgram does: with a handler installed, EndProgram runs it and returns.
+void SetEndProgramHandler(std::function<void()> handler);
+
+// The default font of every screen: Tahoma, 11-pixel character height.
+QFont ScreenFont();
+// Loads Wine's Tahoma clone when it is installed, so fixed layouts get the metrics they were drawn for.
+void LoadScreenFonts();
+
+// Colours the screens use, as the desktop toolkit names them.
+namespace ScreenColors {
+inline const QColor Aqua{0x00, 0xFF, 0xFF};
+inline const QColor White{0xFF, 0xFF, 0xFF};
+inline const QColor Blue{0x00, 0x00, 0xFF};
+inline const QColor Red{0xFF, 0x00, 0x00};
+inline const QColor Maroon{0x80, 0x00, 0x00};
+inline const QColor Green{0x00, 0x80, 0x00};
+inline const QColor Lime{0x00, 0xFF, 0x00};
+inline const QColor Purple{0x80, 0x00, 0x80};
+inline const QColor Grey{0x80, 0x80, 0x80};
+}
+
+// Text with the record's CR LF line breaks, as a widget shows it.
+QString DisplayText(std::string_view text);

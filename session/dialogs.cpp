@@ -1,0 +1,19 @@
+#include "session/dialogs.h"
+
+namespace {
+Dialogs* installed = nullptr;
+}
+
+void InstallDialogs(Dialogs* dialogs) { installed = dialogs; }
+Dialogs* InstalledDialogs() { return installed; }
+
+void NoticeBox(std::string_view text)
+{
+    if (installed)
+        installed->notice(text);
+}
+
+bool ConfirmBox(std::string_view text)
+{
+    return installed ? installed->confirm(text) : false;
+}

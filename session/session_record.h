@@ -1,0 +1,155 @@
+// The session record: the exact byte image of a session file, and the
+// program-wide values kept beside it.
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+inline constexpr int MaterialCount = 3;        // compounds with stock and dilutions
+inline constexpr int SlotCount = 10;           // numbered measurements per compound
+inline constexpr int SpectrumPoints = 1201;    // 200.0 .. 800.0 nm in 0.5 nm steps
+inline constexpr std::size_t SessionRecordSize = 299184;
+
+// Materials, numbered as the record and the screens number them.
+enum Material : std::int32_t { Acenaphthene = 1, Anthracene = 2, Perylene = 3, Unknown = 4 };
+
+// Display name of a material 1..4; empty for anything else.
+std::string_view MaterialName(std::int32_t material);
+
+#pragma pack(push, 1)
+// Length byte and 32 character bytes; bytes past `length` are kept as found.
+struct ShortString32 {
+    std::uint8_t length;
+    char bytes[32];
+
+    // The significant text (length capped at 32, so a damaged length byte never reads past the field).
+    std::string str() const;
+    // Stores text cut to at most 32 bytes at a UTF-8 character boundary; the tail bytes are left as they were.
+    void assign(std::string_view text);
+};
+
+// Arrays are indexed from 0: material m (1..3) is [m-1], slot s (1..10) is [s-1], point k is [k].
+struct SessionRecord {
+    std::int32_t reserved1[4];
+    std::uint8_t reserved2[65];
+    ShortString32 title;
+    ShortString32 reference;
+    ShortString32 password;
+    ShortString32 studentName;
+    std::uint8_t filler1[3];
+    float unknownComposition[MaterialCount];
+
+    // Work block: everything from here on is put back by ResetMeasurements.
+    std::int32_t currentMaterial;
+    std::int32_t currentSlot[MaterialCount];
+    std::uint8_t stockPrepared[MaterialCount];
+    std::uint8_t dilutionPrepared[MaterialCount][SlotCount];
+    std::uint8_t measured[MaterialCount][SlotCount];
+    std::uint8_t filler2[1];
+    float stockWeight[MaterialCount];
+    std::int32_t stockFlask[MaterialCount];
+    float stockVolume[MaterialCount];
+    float stockConcentration[MaterialCount];
+    std::int32_t pipette[MaterialCount][SlotCount];
+    std::int32_t dilutionFlask[MaterialCount][SlotCount];
+    float dilutionVolume[MaterialCount][SlotCount];
+    float dilutionFactor[MaterialCount][SlotCount];
+    std::int32_t scanStart[MaterialCount][SlotCount];
+    std::int32_t scanEnd[MaterialCount][SlotCount];
+    std::int32_t scanSpeed[MaterialCount][SlotCount];
+    std::int32_t measurementMode[MaterialCount][SlotCount];
+    float absorbance[MaterialCount][SlotCount][SpectrumPoints];
+    float transmittance[MaterialCount][SlotCount][SpectrumPoints];
+    std::uint8_t unknownMeasured;
+    std::uint8_t filler3[3];
+    std::int32_t unknownScanStart;
+    std::int32_t unknownScanEnd;
+    std::int32_t unknownScanSpeed;
+    std::int32_t unknownMeasurementMode;
+    float unknownAbsorbance[SpectrumPoints];
+    float unknownTransmittance[SpectrumPoints];
+};
+#pragma pack(pop)
+
+static_assert(std::endian::native == std::endian::little, "the session file is little-endian");
+static_assert(sizeof(float) == 4 && sizeof(ShortString32) == 33);
+static_assert(sizeof(SessionRecord) == SessionRecordSize);
+static_assert(offsetof(SessionRecord, reserved1) == 0);
+static_assert(offsetof(SessionRecord, reserved2) == 16);
+static_assert(offsetof(SessionRecord, title) == 81);
+static_assert(offsetof(SessionRecord, reference) == 114);
+static_assert(offsetof(SessionRecord, password) == 147);
+static_assert(offsetof(SessionRecord, studentName) == 180);
+static_assert(offsetof(SessionRecord, filler1) == 213);
+static_assert(offsetof(SessionRecord, unknownComposition) == 216);
+static_assert(offsetof(SessionRecord, currentMaterial) == 228);
+static_assert(offsetof(SessionRecord, currentSlot) == 232);
+static_assert(offsetof(SessionRecord, stockPrepared) == 244);
+static_assert(offsetof(SessionRecord, dilutionPrepared) == 247);
+static_assert(offsetof(SessionRecord, measured) == 277);
+static_assert(offsetof(SessionRecord, filler2) == 307);
+static_assert(offsetof(SessionRecord, stockWeight) == 308);
+static_assert(offsetof(SessionRecord, stockFlask) == 320);
+static_assert(offsetof(SessionRecord, stockVolume) == 332);
+static_assert(offsetof(SessionRecord, stockConcentration) == 344);
+static_assert(offsetof(SessionRecord, pipette) == 356);
+static_assert(offsetof(SessionRecord, dilutionFlask) == 476);
+static_assert(offsetof(SessionRecord, dilutionVolume) == 596);
+static_assert(offsetof(SessionRecord, dilutionFactor) == 716);
+static_assert(offsetof(SessionRecord, scanStart) == 836);
+static_assert(offsetof(SessionRecord, scanEnd) == 956);
+static_assert(offsetof(SessionRecord, scanSpeed) == 1076);
+static_assert(offsetof(SessionRecord, measurementMode) == 1196);
+static_assert(offsetof(SessionRecord, absorbance) == 1316);
+static_assert(offsetof(SessionRecord, transmittance) == 145436);
+static_assert(offsetof(SessionRecord, unknownMeasured) == 289556);
+static_assert(offsetof(SessionRecord, filler3) == 289557);
+static_assert(offsetof(SessionRecord, unknownScanStart) == 289560);
+static_assert(offsetof(SessionRecord, unknownScanEnd) == 289564);
+static_assert(offsetof(SessionRecord, unknownScanSpeed) == 289568);
+static_assert(offsetof(SessionRecord, unknownMeasurementMode) == 289572);
+static_assert(offsetof(SessionRecord, unknownAbsorbance) == 289576);
+static_assert(offsetof(SessionRecord, unknownTransmittance) == 294380);
+inline constexpr std::size_t WorkBlockOffset = offsetof(SessionRecord, currentMaterial);
+
+// The one session record of the program. All zero bytes at start.
+extern SessionRecord Record;
+
+// Program-wide values beside the record (never in the file).
+enum BenchModeValue : std::int32_t { PrepareStock = 1, ViewStock = 2, PrepareDilution = 3, ViewDilution = 4 };
+extern bool LoggedIn;
+extern std::int32_t BenchMode;      // a BenchModeValue, 0 until first set
+extern std::int32_t LastScanStart;  // nm offered to the next measurement
+extern std::int32_t LastScanEnd;
+
+// "Sessions/<reference>.kvl" (platform separator), cut to 255 characters; empty when the
+// reference names no file (it holds "\", "/", ":" or a control character).
+std::string SessionFileName(std::string_view reference);
+// The same rule with another extension (".txt" for the text record).
+std::string SessionFileNameWithExtension(std::string_view reference, std::string_view extension);
+
+// Reads the session file of the typed reference into Record. Reports nothing; a missing,
+// unreadable or short file leaves Record unchanged.
+void LoadSession(std::string_view typedReference);
+// Loads a record from an exact path into `into`; false (and `into` unchanged) when the file
+// cannot be opened or is shorter than one record.
+bool LoadRecordFile(const std::string& path, SessionRecord& into);
+// Writes Record to the file named by its own reference, atomically. Shows "File creation failed."
+// once and returns false on any failure; Record itself is never changed.
+bool SaveSession();
+// Writes `bytes` to `path` atomically (temporary file beside it, then rename). False on any failure,
+// and then an existing file of that name is left as it was.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+void ResetMeasurements();
+void ClearStock(int material);
+void ClearDilution(int material, int slot);
+void ClearMeasurement(int material, int slot);
+void ClearUnknownMeasurement();
+
+// True when material is a compound 1..3 / slot is 1..10 (file values are never trusted as indices).
+constexpr bool IsCompound(std::int32_t material) { return material >= 1 && material <= MaterialCount; }
+constexpr bool IsSlot(std::int32_t slot) { return slot >= 1 && slot <= SlotCount; }

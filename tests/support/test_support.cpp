@@ -1,0 +1,53 @@
+#include "tests/support/test_support.h"
+
+#include <cstdlib>
+#include <unistd.h>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <stdexcept>
+
+ScratchDirectory::ScratchDirectory(bool withSessions)
+{
+    previous_ = std::filesystem::current_path();
+    std::string tmpl = (std::filesystem::temp_directory_path() / "vistrel-test-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data()))
+        throw std::runtime_error("mkdtemp failed");
+    dir_ = tmpl;
+    if (withSessions)
+        std::filesystem::create_directory(dir_ / "Sessions");
+    std::filesystem::current_path(dir_);
+}
+
+ScratchDirectory::~ScratchDirectory()
+{
+    std::error_code ec;
+    std::filesystem::current_path(previous_, ec);
+    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+    if (std::filesystem::exists(dir_ / "Sessions", ec))
+        std::filesystem::permissions(dir_ / "Sessions", std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ec);
+    std::filesystem::remove_all(dir_, ec);
+}
+
+void ResetProgramState()
+{
+    std::memset(&Record, 0, sizeof Record);
+    LoggedIn = false;
+    BenchMode = 0;
+    LastScanStart = 200;
+    LastScanEnd = 800;
+}
+
+std::string ReadFileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}

@@ -1,0 +1,63 @@
+// Shared test helpers: a dialog recorder and a scratch working directory holding Sessions.
+#pragma once
+
+#include "session/dialogs.h"
+#include "session/session_record.h"
+
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Records every notice and question; questions are answered from a queue (No when it runs dry).
+class RecordingDialogs : public Dialogs {
+public:
+    RecordingDialogs() { InstallDialogs(this); }
+    ~RecordingDialogs() override { InstallDialogs(nullptr); }
+
+    void notice(std::string_view text) override { notices.emplace_back(text); }
+    bool confirm(std::string_view text) override
+    {
+        questions.emplace_back(text);
+        if (answers.empty())
+            return false;
+        const bool yes = answers.front();
+        answers.pop_front();
+        return yes;
+    }
+    void answer(bool yes) { answers.push_back(yes); }
+    void clear()
+    {
+        notices.clear();
+        questions.clear();
+        answers.clear();
+    }
+
+    std::vector<std::string> notices;
+    std::vector<std::string> questions;
+    std::deque<bool> answers;
+};
+
+// Makes a fresh temporary folder the working directory (with an empty Sessions folder unless told
+// otherwise) and goes back on destruction.
+class ScratchDirectory {
+public:
+    explicit ScratchDirectory(bool withSessions = true);
+    ~ScratchDirectory();
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+    const std::filesystem::path& path() const { return dir_; }
+    std::filesystem::path sessions() const { return dir_ / "Sessions"; }
+
+private:
+    std::filesystem::path previous_;
+    std::filesystem::path dir_;
+};
+
+// The whole Record to zero bytes and the program-wide values to their start values.
+void ResetProgramState();
+// Reads a whole file as bytes ("" when missing).
+std::string ReadFileBytes(const std::filesystem::path& path);
+// Writes bytes to a file, replacing it.
+void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);

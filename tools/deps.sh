@@ -1,0 +1,37 @@
+# Sourced by ./run, ./test and ./bench: installs the Debian packages the build needs when missing.
+VISTREL_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libsodium-dev libgtest-dev libgmock-dev
+  libbenchmark-dev fonts-wine)
+
+vistrel_install_packages() {
+  local missing=() pkg
+  for pkg in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$pkg")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1; then
+      sudo=(sudo)
+    else
+      echo "These packages are missing and there is no sudo to install them: ${missing[*]}" >&2
+      return 1
+    fi
+  fi
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+vistrel_ensure_deps() {
+  vistrel_install_packages "${VISTREL_PACKAGES[@]}" "$@"
+}
+
+# Configures and builds into $1 with any further cmake arguments.
+vistrel_build() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir" -j"${VISTREL_JOBS:-2}"
+}
