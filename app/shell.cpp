@@ -127,3 +127,16 @@ void EndProgram()
     std::fflush(nullptr);
     std::_Exit(0);
 }
+
+void FocusNextControl(QWidget* from)
+{
+    if (!from)
+        return;
+    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+        if (w->isEnabled() && w->isVisibleTo(w->window()) && (w->focusPolicy() & Qt::TabFocus)
+            && w->window() == from->window()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}

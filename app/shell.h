@@ -57,3 +57,7 @@ inline const QColor Grey{0x80, 0x80, 0x80};
 
 // Text with the record's CR LF line breaks, as a widget shows it.
 QString DisplayText(std::string_view text);
+
+// Enter in an edit: moves the keyboard focus forward to the next control in the tab order that is
+// enabled, visible and a tab stop.
+void FocusNextControl(QWidget* from);
