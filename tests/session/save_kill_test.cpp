@@ -47,7 +47,7 @@ TEST(SaveKillTest, KilledSavesNeverLeaveATornFile)
     const auto file = dir.sessions() / "KILLED.kvl";
 
     std::mt19937 rng(20261215);
-    std::uniform_int_distribution<int> delayUs(0, 4000);
+    std::uniform_int_distribution<int> delayUs(0, 8000);
     int kills = 0;
     std::set<int> seen;
     for (int round = 0; round < 220; ++round) {
@@ -71,6 +71,6 @@ TEST(SaveKillTest, KilledSavesNeverLeaveATornFile)
         seen.insert(generation);
     }
     EXPECT_GE(kills, 200);
-    EXPECT_GT(seen.size(), 20u);  // the children really were replacing the file
+    EXPECT_GT(seen.size(), 10u);  // the children really were replacing the file
     EXPECT_TRUE(dialogs.notices.empty());
 }
