@@ -23,6 +23,9 @@ public:
 
     void FormCreate();
     void Timer1Timer();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // The logo: a cuvette in a light beam and the spectrum it gives, 384 x 256.
