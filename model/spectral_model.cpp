@@ -1,0 +1,169 @@
+#include "model/spectral_model.h"
+
+#include "model/random_source.h"
+#include "session/session_record.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double LampNormaliser = 1.61;
+constexpr float Ln10 = 2.3025851f;
+constexpr float HighestTrueAbsorbance = 6.0f;
+constexpr float NoiseGate = 1.99f;
+constexpr float LowestRawTransmittance = 0.0001f;
+constexpr float LowestTransmittance = 0.01f;
+constexpr float HighestAbsorbance = 2.0f;
+constexpr float HighestUsableReference = 1.9f;
+
+// Detector counts at full scale; a code outside the three speeds is read as the nearest speed.
+double FullScaleCounts(ScanSpeed speed)
+{
+    if (speed >= Slow)
+        return 16384.0;
+    if (speed == Medium)
+        return 4096.0;
+    return 1024.0;
+}
+
+float TransmittanceOf(float absorbance)
+{
+    return static_cast<float>(std::exp(-static_cast<double>(absorbance) * static_cast<double>(Ln10)));
+}
+
+} // namespace
+
+float MolecularWeight(int material)
+{
+    switch (material) {
+    case Acenaphthene: return 154.21f;
+    case Anthracene: return 178.23f;
+    case Perylene: return 252.31f;
+    default: return 0.0f;
+    }
+}
+
+std::array<double, 3> SampleConcentrations()
+{
+    std::array<double, 3> c{0.0, 0.0, 0.0};
+    const std::int32_t m = Record.currentMaterial;
+    if (m >= 1 && m <= MaterialCount) {
+        const std::int32_t s = Record.currentSlot[m - 1];
+        if (s >= 1 && s <= SlotCount)
+            c[m - 1] = static_cast<double>(Record.dilutionFactor[m - 1][s - 1]) *
+                       static_cast<double>(Record.stockConcentration[m - 1]) /
+                       static_cast<double>(MolecularWeight(m));
+    } else if (m == Unknown) {
+        // Micromoles per litre; dividing by 10^6 keeps 10 µmol/l exactly 1e-5 mol/l.
+        for (int k = 0; k < MaterialCount; ++k)
+            c[k] = static_cast<double>(Record.unknownComposition[k]) / 1e6;
+    }
+    // A damaged file may hold infinities or NaNs; such a sample holds nothing measurable.
+    for (double& value : c)
+        if (!std::isfinite(value))
+            value = 0.0;
+    return c;
+}
+
+void CuvetteSpectrum(Spectrometer& s, double c1, double c2, double c3)
+{
+    const Spectrum& e1 = MolarAbsorptivity(Acenaphthene);
+    const Spectrum& e2 = MolarAbsorptivity(Anthracene);
+    const Spectrum& e3 = MolarAbsorptivity(Perylene);
+    const Spectrum& toluene = TolueneAbsorbance();
+    for (int i = 0; i < SpectrumPoints; ++i) {
+        double a = c1 * e1[i] + c2 * e2[i] + c3 * e3[i] + toluene[i];
+        // "Not at least 0" also catches a NaN from opposite infinities.
+        if (!(a >= 0.0))
+            a = 0.0;
+        if (a > HighestTrueAbsorbance)
+            a = HighestTrueAbsorbance;
+        s.cuvetteAbs[i] = static_cast<float>(a);
+        s.cuvetteTra[i] = TransmittanceOf(s.cuvetteAbs[i]);
+    }
+}
+
+void CuvetteSpectrum(Spectrometer& s)
+{
+    const Spectrum& toluene = TolueneAbsorbance();
+    for (int i = 0; i < SpectrumPoints; ++i) {
+        s.cuvetteAbs[i] = toluene[i];
+        s.cuvetteTra[i] = TransmittanceOf(toluene[i]);
+    }
+}
+
+void MeasureSpectrum(Spectrometer& s, bool uvLampOn, bool visLampOn, ScanSpeed speed)
+{
+    const double n = FullScaleCounts(speed);
+    const Spectrum& uv = UvLampOutput();
+    const Spectrum& vis = VisLampOutput();
+    const bool corrected = s.sampleLoaded && s.referenceSaved;
+
+    for (int i = 0; i < SpectrumPoints; ++i) {
+        double lamp = 0.0;
+        if (uvLampOn)
+            lamp += uv[i];
+        if (visLampOn)
+            lamp += vis[i];
+        const double signal = lamp * s.cuvetteTra[i];
+        double x = n * signal / LampNormaliser;
+
+        double r = 0.0;
+        if (s.cuvetteAbs[i] < NoiseGate)
+            r = (RandomUniform() - 0.5) * 2.0;
+        if (r < -0.75)
+            x -= 0.5;
+        if (r < -0.5)
+            x -= 0.5;
+        if (r > 0.5)
+            x += 0.5;
+        if (r > 0.75)
+            x += 0.5;
+
+        const double counts = std::nearbyint(x);  // default rounding mode: ties to even
+        const double measured = counts * LampNormaliser / n;
+        if (lamp < 0.0001)
+            lamp = 1.0;
+
+        float t = static_cast<float>(measured / lamp);
+        if (t < LowestRawTransmittance)
+            t = LowestRawTransmittance;
+        if (t > 1.0f)
+            t = 1.0f;
+        float a = static_cast<float>(-std::log10(static_cast<double>(t)));
+
+        if (!corrected) {
+            if (t < LowestTransmittance)
+                t = LowestTransmittance;
+            if (a > HighestAbsorbance)
+                a = HighestAbsorbance;
+            if (s.sampleLoaded) {
+                s.sampleTra[i] = t;
+                s.sampleAbs[i] = a;
+            } else {
+                s.referenceTra[i] = t;
+                s.referenceAbs[i] = a;
+            }
+            continue;
+        }
+
+        if (s.referenceAbs[i] < HighestUsableReference) {
+            t = t / s.referenceTra[i];
+            if (t < LowestTransmittance)
+                t = LowestTransmittance;
+            if (t > 1.0f)
+                t = 1.0f;
+            a = a - s.referenceAbs[i];
+            if (a < 0.0f)
+                a = 0.0f;
+            if (a > HighestAbsorbance)
+                a = HighestAbsorbance;
+        } else {
+            // The reference itself was too dark here to correct anything.
+            t = 1.0f;
+            a = 0.0f;
+        }
+        s.sampleTra[i] = t;
+        s.sampleAbs[i] = a;
+    }
+}
