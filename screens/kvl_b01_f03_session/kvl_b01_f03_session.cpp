@@ -1,11 +1,349 @@
 #include "screens/kvl_b01_f03_session/kvl_b01_f03_session.h"
 
+#include "app/settings/supervisor_settings.h"
+#include "model/session_control.h"
+#include "screens/kvl_b01_f03_session/entry_helpers.h"
+#include "session/dialogs.h"
+#include "session/session_record.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
 TFRMSC* FRMSC = nullptr;
+
+namespace {
+constexpr std::string_view AdviceText =
+    "Don't forget to read the pdf file:\r\n\"Getting Started\", available from the\r\nSTART menu in the Kavlo folder.\r\n\r\nADVICE FOR DEMO\r\n\r\nTo run the demonstration session,\r\nuse \"Session Reference\" = \"DEMO\" \r\nand leave the \"Password\" blank (i.e.\r\nno password). To start, press the\r\n<Student Login> button.\r\n\r\nADVICE FOR STUDENTS\r\n\r\nYour supervisor will have created a\r\nsession file specifically tailored for\r\nyou. To start your measurement\r\nsession, you will need to enter the\r\n\"Session Reference\" and \"Password\"\r\nissued to you, then press the\r\n<Student Login> button.\r\n\r\nADVICE FOR SUPERVISORS\r\n\r\nWhen you login as a supervisor, you\r\ncan create session files tailored for\r\nindividual students.";
+
+QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+} // namespace
 
 TFRMSC::TFRMSC()
     : VistrelForm(QStringLiteral("Kavlo - Vistrel - Session Control"), ScreenColors::Aqua)
 {
     setObjectName(QStringLiteral("FRMSC"));
+
+    auto bevel = [this](const char* name, int x, int y, int w, int h) {
+        auto* f = new QFrame(this);
+        f->setObjectName(QString::fromLatin1(name));
+        f->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        f->setGeometry(x, y, w, h);
+        return f;
+    };
+    auto label = [this](const char* name, int x, int y, const char* caption, const QColor& colour = Qt::black) {
+        auto* l = new QLabel(QString::fromUtf8(caption), this);
+        l->setObjectName(QString::fromLatin1(name));
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, colour);
+        l->setPalette(pal);
+        l->move(x, y);
+        l->adjustSize();
+        return l;
+    };
+    auto button = [this](const char* name, int x, int y, int w, int h, const char* caption) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(x, y, w, h);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setAutoDefault(false);
+        return b;
+    };
+    auto checkBox = [this](const char* name, int x, int y, const char* caption) {
+        auto* c = new QCheckBox(QString::fromLatin1(caption), this);
+        c->setObjectName(QString::fromLatin1(name));
+        c->move(x, y);
+        c->adjustSize();
+        c->setCursor(Qt::PointingHandCursor);
+        return c;
+    };
+    auto edit = [this](const char* name, int x, int y, int w, int h) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setGeometry(x, y, w, h);
+        e->setCursor(Qt::PointingHandCursor);
+        e->installEventFilter(this);
+        return e;
+    };
+    auto comboBox = [this](const char* name, int x, int y, int w, int h, const QStringList& items) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(QString::fromLatin1(name));
+        c->addItems(items);
+        c->setGeometry(x, y, w, h);
+        c->setCursor(Qt::PointingHandCursor);
+        return c;
+    };
+
+    BevelA = bevel("BevelA", 16, 16, 376, 130);
+    LabelA1 = label("LabelA1", 48, 32, "Session reference:");
+    LabelA2 = label("LabelA2", 48, 59, "Password:");
+    LabelA3 = label("LabelA3", 48, 86, "Student name:");
+    EditA1 = edit("EditA1", 184, 28, 192, 21);
+    UpperCaseEntry(EditA1);
+    EditA2 = edit("EditA2", 184, 54, 192, 21);
+    PasswordEntry(EditA2);
+    LabelA4 = label("LabelA4", 190, 86, "");
+    ButtonA1 = button("ButtonA1", 48, 112, 100, 25, "Supervisor Login");
+    ButtonA2 = button("ButtonA2", 276, 112, 100, 25, "Student Login");
+
+    BevelB = bevel("BevelB", 16, 160, 376, 104);
+    LabelB0 = label("LabelB0", 48, 171, "Step 1 - Select the sample and prepare a stock solution", ScreenColors::Blue);
+    ComboBoxB1 = comboBox("ComboBoxB1", 48, 199, 136, 21,
+                          {QStringLiteral("Acenaphthene"), QStringLiteral("Anthracene"), QStringLiteral("Perylene"),
+                           QStringLiteral("Unknown")});
+    CheckBoxB1 = checkBox("CheckBoxB1", 48, 231, "Stock solution prepared");
+    ButtonB1G = button("ButtonB1G", 184, 227, 48, 25, "Go");
+    ButtonB1V = button("ButtonB1V", 254, 227, 48, 25, "View");
+    ButtonB1D = button("ButtonB1D", 328, 227, 48, 25, "Delete");
+
+    BevelC = bevel("BevelC", 16, 278, 376, 154);
+    LabelC0 = label("LabelC0", 48, 290, "Step 2 - Prepare and measure an absorption sample", ScreenColors::Blue);
+    QStringList slotItems;
+    for (int s = 1; s <= SlotCount; ++s)
+        slotItems << QStringLiteral("%1").arg(s, 2, 10, QLatin1Char('0'));
+    ComboBoxC1 = comboBox("ComboBoxC1", 48, 322, 51, 21, slotItems);
+    LabelC1 = label("LabelC1", 112, 326, "Measurement number (01 to 10)");
+    CheckBoxC1 = checkBox("CheckBoxC1", 48, 362, "Dilution prepared");
+    ButtonC1G = button("ButtonC1G", 184, 358, 48, 25, "Go");
+    ButtonC1V = button("ButtonC1V", 256, 358, 48, 25, "View");
+    ButtonC1D = button("ButtonC1D", 328, 358, 48, 25, "Delete");
+    CheckBoxC2 = checkBox("CheckBoxC2", 48, 402, "Spectrum measured");
+    ButtonC2G = button("ButtonC2G", 184, 398, 48, 25, "Go");
+    ButtonC2V = button("ButtonC2V", 256, 398, 48, 25, "View");
+    ButtonC2D = button("ButtonC2D", 328, 398, 48, 25, "Delete");
+
+    BevelM = bevel("BevelM", 405, 16, 203, 416);
+    LabelM1 = label("LabelM1", 416, 30, "");
+    LabelM1->setText(DisplayText(AdviceText));
+    LabelM1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelM1->setGeometry(416, 30, 176, 390);
+
+    ButtonM1 = button("ButtonM1", 16, 448, 75, 25, "Export");
+    ButtonM2 = button("ButtonM2", 216, 448, 75, 25, "Reset");
+    ButtonM3 = button("ButtonM3", 317, 448, 75, 25, "Log Out");
+    ButtonM4 = button("ButtonM4", 533, 448, 75, 25, "Exit");
+
+    QWidget* const tabOrder[] = {EditA1,     EditA2,     ButtonA1,   ButtonA2,   ComboBoxB1, CheckBoxB1,
+                                 ButtonB1G,  ButtonB1V,  ButtonB1D,  ComboBoxC1, CheckBoxC1, ButtonC1G,
+                                 ButtonC1V,  ButtonC1D,  CheckBoxC2, ButtonC2G,  ButtonC2V,  ButtonC2D,
+                                 ButtonM1,   ButtonM2,   ButtonM3,   ButtonM4};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    connect(ButtonA1, &QPushButton::clicked, this, [this] { ButtonA1Click(); });
+    connect(ButtonA2, &QPushButton::clicked, this, [this] { ButtonA2Click(); });
+    // Only a user's choice runs the selector handlers: activated, never currentIndexChanged.
+    connect(ComboBoxB1, &QComboBox::activated, this, [this] { ComboBoxB1Change(); });
+    connect(ComboBoxC1, &QComboBox::activated, this, [this] { ComboBoxC1Change(); });
+    connect(ButtonB1G, &QPushButton::clicked, this, [this] { ButtonB1GClick(); });
+    connect(ButtonB1V, &QPushButton::clicked, this, [this] { ButtonB1VClick(); });
+    connect(ButtonB1D, &QPushButton::clicked, this, [this] { ButtonB1DClick(); });
+    connect(ButtonC1G, &QPushButton::clicked, this, [this] { ButtonC1GClick(); });
+    connect(ButtonC1V, &QPushButton::clicked, this, [this] { ButtonC1VClick(); });
+    connect(ButtonC1D, &QPushButton::clicked, this, [this] { ButtonC1DClick(); });
+    connect(ButtonC2G, &QPushButton::clicked, this, [this] { ButtonC2GClick(); });
+    connect(ButtonC2V, &QPushButton::clicked, this, [this] { ButtonC2VClick(); });
+    connect(ButtonC2D, &QPushButton::clicked, this, [this] { ButtonC2DClick(); });
+    connect(ButtonM1, &QPushButton::clicked, this, [this] { ButtonM1Click(); });
+    connect(ButtonM2, &QPushButton::clicked, this, [this] { ButtonM2Click(); });
+    connect(ButtonM3, &QPushButton::clicked, this, [this] { ButtonM3Click(); });
+    connect(ButtonM4, &QPushButton::clicked, this, [this] { ButtonM4Click(); });
+
+    ClearSessionControl();
 }
 
-void TFRMSC::RefreshSessionControl() {}
+void TFRMSC::ClearSessionControl()
+{
+    for (QWidget* w : {static_cast<QWidget*>(ButtonA1), static_cast<QWidget*>(ButtonA2),
+                       static_cast<QWidget*>(EditA1), static_cast<QWidget*>(EditA2)})
+        w->setEnabled(false);
+    EditA1->clear();
+    EditA2->clear();
+    LabelA4->clear();
+
+    ComboBoxB1->setCurrentIndex(0);
+    ComboBoxB1->setEnabled(false);
+    CheckBoxB1->setChecked(false);
+    CheckBoxB1->setEnabled(false);
+    for (QPushButton* b : {ButtonB1G, ButtonB1V, ButtonB1D})
+        b->setEnabled(false);
+
+    ComboBoxC1->setCurrentIndex(0);
+    ComboBoxC1->setEnabled(false);
+    for (QCheckBox* c : {CheckBoxC1, CheckBoxC2}) {
+        c->setChecked(false);
+        c->setEnabled(false);
+    }
+    for (QPushButton* b : {ButtonC1G, ButtonC1V, ButtonC1D, ButtonC2G, ButtonC2V, ButtonC2D})
+        b->setEnabled(false);
+
+    for (QPushButton* b : {ButtonM1, ButtonM2, ButtonM3, ButtonM4})
+        b->setEnabled(false);
+}
+
+void TFRMSC::RefreshSessionControl()
+{
+    ClearSessionControl();
+    const SessionControlView v = StepRules();
+
+    EditA1->setEnabled(v.loginEnabled);
+    EditA2->setEnabled(v.loginEnabled);
+    ButtonA1->setEnabled(v.loginEnabled);
+    ButtonA2->setEnabled(v.loginEnabled);
+    ButtonM4->setEnabled(v.exitEnabled);
+    if (!LoggedIn) {
+        EditA1->setFocus();
+        return;
+    }
+
+    EditA1->setText(qtext(Record.reference.str()));
+    EditA2->setText(qtext(Record.password.str()));
+    LabelA4->setText(qtext(Record.studentName.str()));
+    LabelA4->adjustSize();
+    for (QPushButton* b : {ButtonM1, ButtonM2, ButtonM3})
+        b->setEnabled(v.sessionEnabled);
+
+    ComboBoxB1->setEnabled(v.materialSelectable);
+    ComboBoxB1->setCurrentIndex(v.materialIndex);
+    ComboBoxC1->setEnabled(v.slotSelectable);
+    ComboBoxC1->setCurrentIndex(v.slotIndex);
+
+    CheckBoxB1->setChecked(v.stockTicked);
+    CheckBoxC1->setChecked(v.dilutionTicked);
+    CheckBoxC2->setChecked(v.spectrumTicked);
+
+    ButtonB1G->setEnabled(v.stockGo);
+    ButtonB1V->setEnabled(v.stockView);
+    ButtonB1D->setEnabled(v.stockDelete);
+    ButtonC1G->setEnabled(v.dilutionGo);
+    ButtonC1V->setEnabled(v.dilutionView);
+    ButtonC1D->setEnabled(v.dilutionDelete);
+    ButtonC2G->setEnabled(v.measureGo);
+    ButtonC2V->setEnabled(v.measureView);
+    ButtonC2D->setEnabled(v.measureDelete);
+}
+
+void TFRMSC::ButtonA1Click()
+{
+    // Read at every try, so credentials set with vistrel-admin apply without a restart.
+    const SupervisorSettings settings = ReadSupervisorSettings();
+    if (SupervisorLogin(EditA1->text().toStdString(), EditA2->text().toStdString(), settings.reference,
+                        settings.passwordHash, SupervisorPasswordMatches))
+        ShowScreen(ScreenId::Supervisor);
+}
+
+void TFRMSC::ButtonA2Click()
+{
+    if (!StudentLogin(EditA1->text().toStdString(), EditA2->text().toStdString()))
+        return;
+    LabelA4->setText(qtext(Record.studentName.str()));
+    RefreshSessionControl();
+}
+
+void TFRMSC::ComboBoxB1Change()
+{
+    SelectMaterial(ComboBoxB1->currentIndex());
+    RefreshSessionControl();
+}
+
+void TFRMSC::ComboBoxC1Change()
+{
+    SelectSlot(ComboBoxC1->currentIndex());
+    RefreshSessionControl();
+}
+
+void TFRMSC::ButtonB1GClick()
+{
+    BenchMode = PrepareStock;
+    ShowScreen(ScreenId::SolutionPreparation);
+}
+
+void TFRMSC::ButtonB1VClick()
+{
+    BenchMode = ViewStock;
+    ShowScreen(ScreenId::SolutionPreparation);
+}
+
+void TFRMSC::ButtonB1DClick()
+{
+    if (DeleteStockStep())
+        RefreshSessionControl();
+}
+
+void TFRMSC::ButtonC1GClick()
+{
+    BenchMode = PrepareDilution;
+    ShowScreen(ScreenId::SolutionPreparation);
+}
+
+void TFRMSC::ButtonC1VClick()
+{
+    BenchMode = ViewDilution;
+    ShowScreen(ScreenId::SolutionPreparation);
+}
+
+void TFRMSC::ButtonC1DClick()
+{
+    if (DeleteDilutionStep())
+        RefreshSessionControl();
+}
+
+void TFRMSC::ButtonC2GClick() { ShowScreen(ScreenId::Measurement); }
+
+void TFRMSC::ButtonC2VClick() { ShowScreen(ScreenId::Measurement); }
+
+void TFRMSC::ButtonC2DClick()
+{
+    if (DeleteMeasurementStep())
+        RefreshSessionControl();
+}
+
+void TFRMSC::ButtonM1Click() { ShowScreen(ScreenId::Export); }
+
+void TFRMSC::ButtonM2Click()
+{
+    if (ResetSession())
+        RefreshSessionControl();
+}
+
+void TFRMSC::ButtonM3Click()
+{
+    if (LogOutSession())
+        RefreshSessionControl();
+}
+
+void TFRMSC::ButtonM4Click()
+{
+    if (ConfirmBox(ConfirmExitText))
+        EndProgram();
+}
+
+void TFRMSC::EditA1KeyPress(int key)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        FocusNextControl(EditA1);
+}
+
+void TFRMSC::EditA2KeyPress(int key)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        FocusNextControl(EditA2);
+}
+
+bool TFRMSC::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (watched == EditA1)
+            EditA1KeyPress(key);
+        else if (watched == EditA2)
+            EditA2KeyPress(key);
+    }
+    // The key goes on to the edit: Enter only moves the focus.
+    return VistrelForm::eventFilter(watched, event);
+}

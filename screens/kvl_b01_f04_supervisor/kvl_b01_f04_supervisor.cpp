@@ -1,11 +1,227 @@
 #include "screens/kvl_b01_f04_supervisor/kvl_b01_f04_supervisor.h"
 
+#include "model/session_generation.h"
+#include "screens/kvl_b01_f03_session/entry_helpers.h"
+#include "session/dialogs.h"
+#include "session/session_record.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
 TFRMSU* FRMSU = nullptr;
+
+namespace {
+QString qtext(const std::string& text) { return QString::fromStdString(text); }
+
+bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+} // namespace
 
 TFRMSU::TFRMSU()
     : VistrelForm(QStringLiteral("Vistrel - Supervisor Screen"), ScreenColors::Aqua)
 {
     setObjectName(QStringLiteral("FRMSU"));
+
+    auto bevel = [this](const char* name, int x, int y, int w, int h) {
+        auto* f = new QFrame(this);
+        f->setObjectName(QString::fromLatin1(name));
+        f->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        f->setGeometry(x, y, w, h);
+        return f;
+    };
+    auto label = [this](const char* name, int x, int y, const char* caption) {
+        auto* l = new QLabel(QString::fromUtf8(caption), this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->move(x, y);
+        l->adjustSize();
+        return l;
+    };
+    auto titleLabel = [&label](const char* name, int x, int y, const char* caption, int pixelSize) {
+        QLabel* l = label(name, x, y, caption);
+        QFont font = l->font();
+        font.setBold(true);
+        font.setPixelSize(pixelSize);
+        l->setFont(font);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, ScreenColors::Red);
+        l->setPalette(pal);
+        l->adjustSize();
+        return l;
+    };
+    auto edit = [this](const char* name, int x, int y, int w, int h) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setGeometry(x, y, w, h);
+        e->setCursor(Qt::PointingHandCursor);
+        e->installEventFilter(this);
+        return e;
+    };
+    auto button = [this](const char* name, int x, int y, int w, int h, const char* caption) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(x, y, w, h);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setAutoDefault(false);
+        return b;
+    };
+
+    BevelA = bevel("BevelA", 80, 16, 458, 88);
+    BevelB = bevel("BevelB", 80, 117, 458, 120);
+    BevelC = bevel("BevelC", 80, 256, 458, 136);
+    LabelA1 = titleLabel("LabelA1", 102, 24, "Supervisor Session Creation Screen", 16);
+    LabelA2 = label("LabelA2", 102, 56, "");
+    LabelA2->setText(DisplayText(
+        "A different session can be created for each student or group of students running\r\nthe experiment. To "
+        "create a session file, simply fill in the details in the form below\r\nthen press the <Generate session "
+        "file> button."));
+    LabelA2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelA2->setGeometry(102, 56, 389, 39);
+
+    LabelB1 = label("LabelB1", 102, 136, "Session reference");
+    LabelB2 = label("LabelB2", 102, 172, "Password");
+    LabelB3 = label("LabelB3", 102, 208, "Student name");
+    EditB1 = edit("EditB1", 239, 131, 280, 21);
+    UpperCaseEntry(EditB1);
+    EditB2 = edit("EditB2", 239, 167, 280, 21);
+    EditB3 = edit("EditB3", 238, 203, 280, 21);
+
+    LabelC0 = titleLabel("LabelC0", 102, 272, "For the \"Unknown\" solution - concentrations in micromoles/litre:", 13);
+    LabelC0->setGeometry(102, 272, 417, 16);
+    LabelC1 = label("LabelC1", 102, 302, "Acenaphthene (0.00 - 100.00)");
+    LabelC2 = label("LabelC2", 102, 332, "Anthracene (0.00 - 100.00)");
+    LabelC3 = label("LabelC3", 102, 362, "Perylene (0.00 - 100.00)");
+    EditC1 = edit("EditC1", 443, 297, 75, 21);
+    EditC2 = edit("EditC2", 443, 327, 75, 21);
+    EditC3 = edit("EditC3", 443, 357, 75, 21);
+    for (QLineEdit* e : {EditC1, EditC2, EditC3})
+        e->setText(QStringLiteral("1.00"));
+
+    Button1 = button("Button1", 80, 437, 168, 25, "Generate session file");
+    CheckBox1 = new QCheckBox(QStringLiteral("Save Text Record"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setGeometry(264, 441, 106, 19);
+    CheckBox1->setCursor(Qt::PointingHandCursor);
+    CheckBox1->setChecked(false);
+    Button2 = button("Button2", 463, 437, 75, 25, "Return");
+
+    QWidget* const tabOrder[] = {EditB1, EditB2, EditB3, EditC1, EditC2, EditC3, Button1, CheckBox1, Button2};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 }
 
-void TFRMSU::RefreshSupervisor() {}
+void TFRMSU::RefreshSupervisor()
+{
+    EditB1->clear();
+    EditB2->clear();
+    EditB3->clear();
+    for (QLineEdit* e : {EditC1, EditC2, EditC3})
+        e->setText(QStringLiteral("1.00"));
+    // Whatever session the record held, every file generated in this visit starts without work.
+    ResetMeasurements();
+    EditB1->setFocus();
+}
+
+void TFRMSU::Button1Click()
+{
+    QLineEdit* const concentrationEdits[3] = {EditC1, EditC2, EditC3};
+    auto editTexts = [&] {
+        GenerationTexts t;
+        t.reference = EditB1->text().toStdString();
+        t.password = EditB2->text().toStdString();
+        t.studentName = EditB3->text().toStdString();
+        for (int c = 0; c < 3; ++c)
+            t.concentrations[c] = concentrationEdits[c]->text().toStdString();
+        return t;
+    };
+
+    const GenerationResult result = GenerateSession(editTexts());
+    if (result.reference)
+        EditB1->setText(qtext(*result.reference));
+    if (result.password)
+        EditB2->setText(qtext(*result.password));
+    if (result.studentName)
+        EditB3->setText(qtext(*result.studentName));
+    for (int c = 0; c < 3; ++c)
+        if (result.concentrations[c])
+            concentrationEdits[c]->setText(qtext(*result.concentrations[c]));
+
+    switch (result.focus) {
+    case GenerationFocus::Reference: EditB1->setFocus(); break;
+    case GenerationFocus::Concentration1: EditC1->setFocus(); break;
+    case GenerationFocus::Concentration2: EditC2->setFocus(); break;
+    case GenerationFocus::Concentration3: EditC3->setFocus(); break;
+    case GenerationFocus::Unchanged: break;
+    }
+    if (!result.message.empty())
+        NoticeBox(result.message);
+
+    // The text record follows whatever the save did, from the texts the edits now show.
+    if (result.reachedSave() && CheckBox1->isChecked())
+        WriteTextRecord(editTexts());
+}
+
+void TFRMSU::Button2Click() { ShowScreen(ScreenId::SessionControl); }
+
+void TFRMSU::EditB1KeyPress(int key)
+{
+    if (isEnter(key))
+        FocusNextControl(EditB1);
+}
+
+void TFRMSU::EditB2KeyPress(int key)
+{
+    if (isEnter(key))
+        FocusNextControl(EditB2);
+}
+
+void TFRMSU::EditB3KeyPress(int key)
+{
+    if (isEnter(key))
+        FocusNextControl(EditB3);
+}
+
+void TFRMSU::EditC1KeyPress(int key)
+{
+    if (isEnter(key))
+        FocusNextControl(EditC1);
+}
+
+void TFRMSU::EditC2KeyPress(int key)
+{
+    if (isEnter(key))
+        FocusNextControl(EditC2);
+}
+
+void TFRMSU::EditC3KeyPress(int key)
+{
+    if (isEnter(key))
+        FocusNextControl(EditC3);
+}
+
+bool TFRMSU::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (watched == EditB1)
+            EditB1KeyPress(key);
+        else if (watched == EditB2)
+            EditB2KeyPress(key);
+        else if (watched == EditB3)
+            EditB3KeyPress(key);
+        else if (watched == EditC1)
+            EditC1KeyPress(key);
+        else if (watched == EditC2)
+            EditC2KeyPress(key);
+        else if (watched == EditC3)
+            EditC3KeyPress(key);
+    }
+    // The key goes on to the edit unchanged.
+    return VistrelForm::eventFilter(watched, event);
+}

@@ -1,10 +1,110 @@
+// vistrel-admin status: a teacher's view of the class, one line per session file in Sessions.
 #include "tools/admin/admin.h"
 
-#include <cstdio>
+#include "session/session_record.h"
+#include "tools/admin/admin_console.h"
 
-// Placeholder until the command is built.
-int AdminStatus(const AdminArgs&)
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+namespace fs = std::filesystem;
+
+void usage(std::FILE* to)
 {
-    std::fputs("vistrel-admin: 'status' is not available yet\n", stderr);
-    return 2;
+    std::fputs("Usage: vistrel-admin [-C DIR] status\n"
+               "\n"
+               "Lists every session file in Sessions, one line each: the reference, the student name, and\n"
+               "per compound the stock solution, how many dilutions are prepared and how many spectra are\n"
+               "measured, then whether the Unknown is measured. A file that is no session file is listed as\n"
+               "damaged.\n",
+               to);
+}
+
+// Text from a file for one line of the terminal: control characters become "?".
+std::string printable(std::string text)
+{
+    for (char& ch : text)
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F)
+            ch = '?';
+    return text;
+}
+
+std::string progress(const SessionRecord& r)
+{
+    std::string out;
+    for (int m = 0; m < MaterialCount; ++m) {
+        out += MaterialName(m + 1);
+        out += ": ";
+        if (!r.stockPrepared[m]) {
+            out += "no stock";
+        } else {
+            int dilutions = 0, measured = 0;
+            for (int s = 0; s < SlotCount; ++s) {
+                dilutions += r.dilutionPrepared[m][s] != 0;
+                measured += r.measured[m][s] != 0;
+            }
+            out += "stock, " + std::to_string(dilutions) + (dilutions == 1 ? " dilution, " : " dilutions, ")
+                + std::to_string(measured) + " measured";
+        }
+        out += " | ";
+    }
+    out += r.unknownMeasured ? "Unknown: measured" : "Unknown: not measured";
+    return out;
+}
+} // namespace
+
+int AdminStatus(const AdminArgs& args)
+{
+    const ParsedOptions opts = ParseOptions(args, {}, {});
+    if (opts.help) {
+        usage(stdout);
+        return 0;
+    }
+    if (!opts.error.empty()) {
+        std::fprintf(stderr, "vistrel-admin status: %s\n", opts.error.c_str());
+        usage(stderr);
+        return 2;
+    }
+
+    std::error_code ec;
+    std::vector<fs::path> files;
+    for (fs::directory_iterator it("Sessions", ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".kvl" && !it->is_directory())
+            files.push_back(it->path());
+    if (ec) {
+        std::fprintf(stderr, "vistrel-admin status: cannot list Sessions in %s: %s\n",
+                     fs::current_path().string().c_str(), ec.message().c_str());
+        return 1;
+    }
+    std::sort(files.begin(), files.end());
+
+    auto record = std::make_unique<SessionRecord>();
+    std::size_t damaged = 0;
+    for (const fs::path& file : files) {
+        const std::string name = printable(file.filename().string());
+        if (!LoadRecordFile(file.string(), *record)) {
+            std::error_code sizeError;
+            const auto size = fs::file_size(file, sizeError);
+            if (sizeError)
+                std::printf("%s: damaged (cannot be read)\n", name.c_str());
+            else
+                std::printf("%s: damaged (%ju bytes, a session file has %zu)\n", name.c_str(),
+                            static_cast<std::uintmax_t>(size), SessionRecordSize);
+            ++damaged;
+            continue;
+        }
+        const std::string reference = printable(record->reference.str());
+        std::string line = reference.empty() ? "(no reference)" : reference;
+        if (file.stem().string() != record->reference.str())
+            line += " [file " + name + "]";
+        line += " \"" + printable(record->studentName.str()) + "\" " + progress(*record);
+        std::printf("%s\n", line.c_str());
+    }
+    std::printf("%zu session file%s, %zu damaged.\n", files.size(), files.size() == 1 ? "" : "s", damaged);
+    return 0;
 }

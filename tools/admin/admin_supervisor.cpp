@@ -1,10 +1,64 @@
+// vistrel-admin supervisor: sets the supervisor's login for the session control screen.
 #include "tools/admin/admin.h"
+
+#include "app/settings/supervisor_settings.h"
+#include "tools/admin/admin_console.h"
 
 #include <cstdio>
 
-// Placeholder until the command is built.
-int AdminSupervisor(const AdminArgs&)
+namespace {
+void usage(std::FILE* to)
 {
-    std::fputs("vistrel-admin: 'supervisor' is not available yet\n", stderr);
-    return 2;
+    std::fprintf(to,
+                 "Usage: vistrel-admin supervisor --reference REF\n"
+                 "\n"
+                 "Sets the supervisor's login of the session control screen. REF is stored in upper case, as the\n"
+                 "reference box types it. The password is read from standard input: asked twice without echo on\n"
+                 "a terminal, otherwise the first line. Only a salted hash of it is kept.\n"
+                 "Settings file: %s\n",
+                 SettingsFilePath().c_str());
+}
+} // namespace
+
+int AdminSupervisor(const AdminArgs& args)
+{
+    const ParsedOptions opts = ParseOptions(args, {"--reference"}, {});
+    if (opts.help) {
+        usage(stdout);
+        return 0;
+    }
+    if (!opts.error.empty() || !opts.value("--reference")) {
+        std::fprintf(stderr, "vistrel-admin supervisor: %s\n",
+                     opts.error.empty() ? "--reference is required" : opts.error.c_str());
+        usage(stderr);
+        return 2;
+    }
+    const std::string reference = UpperCaseAsTyped(*opts.value("--reference"));
+    if (reference.empty()) {
+        std::fputs("vistrel-admin supervisor: the reference must not be empty\n", stderr);
+        return 2;
+    }
+
+    std::string password;
+    if (StdinIsTerminal()) {
+        password = AskHidden("Supervisor password: ");
+        if (AskHidden("Repeat the password: ") != password) {
+            std::fputs("vistrel-admin supervisor: the two passwords differ; nothing changed\n", stderr);
+            return 1;
+        }
+    } else {
+        password = ReadStdinLine();
+    }
+    if (password.empty()) {
+        std::fputs("vistrel-admin supervisor: the password must not be empty; nothing changed\n", stderr);
+        return 1;
+    }
+
+    std::string error;
+    if (!WriteSupervisorSettings(reference, password, error)) {
+        std::fprintf(stderr, "vistrel-admin supervisor: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("Supervisor reference set to %s (settings in %s).\n", reference.c_str(), SettingsFilePath().c_str());
+    return 0;
 }

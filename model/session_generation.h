@@ -1,0 +1,58 @@
+// Session-file generation and the session text record, as the supervisor screen and vistrel-admin
+// use them. Window-free: the caller shows the message, puts the texts back and moves the focus.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The decimal form of a concentration: optional leading blanks or tabs, optional sign, digits with an
+// optional "." (at least one digit in all), optional exponent, nothing after. "." is the decimal point
+// whatever the locale. Gives the nearest single-precision value when it lies in 0..100, else nothing.
+std::optional<float> ParseConcentration(std::string_view text);
+
+// The six edit texts of the supervisor screen, in their order.
+struct GenerationTexts {
+    std::string reference;
+    std::string password;
+    std::string studentName;
+    std::array<std::string, 3> concentrations;  // Acenaphthene, Anthracene, Perylene
+};
+
+enum class GenerationOutcome {
+    EmptyReference,
+    InvalidConcentration1,
+    InvalidConcentration2,
+    InvalidConcentration3,
+    Saved,
+    SaveFailed,
+};
+
+// The edit that is to receive the focus after generation.
+enum class GenerationFocus { Unchanged, Reference, Concentration1, Concentration2, Concentration3 };
+
+struct GenerationResult {
+    GenerationOutcome outcome = GenerationOutcome::EmptyReference;
+    // The message the caller shows: "Invalid filename.", "Invalid value.", "Session file created.", or
+    // empty when the save failed (SaveSession has shown "File creation failed." itself).
+    std::string message;
+    GenerationFocus focus = GenerationFocus::Unchanged;
+    // Texts to put back into the edits; unset means "leave the edit as it is".
+    std::optional<std::string> reference, password, studentName;
+    std::array<std::optional<std::string>, 3> concentrations;
+
+    bool fileWritten() const { return outcome == GenerationOutcome::Saved; }
+    // Generation got as far as the save (the text record is then written when asked for).
+    bool reachedSave() const { return outcome == GenerationOutcome::Saved || outcome == GenerationOutcome::SaveFailed; }
+};
+
+// Fills the identity block of Record from the texts and saves it as Sessions/<reference>.kvl. The work
+// block is left as it is: the caller has put it to its defaults with ResetMeasurements beforehand.
+GenerationResult GenerateSession(const GenerationTexts& texts);
+
+// Writes the twelve-line text record Sessions/<reference>.txt (CR LF line ends, replacing an earlier one)
+// from the texts as the edits now show them. Shows "File creation failed." when it cannot be written.
+bool WriteTextRecord(const GenerationTexts& texts);
+// The bytes of the text record, as WriteTextRecord writes them.
+std::string TextRecordContent(const GenerationTexts& texts);
