@@ -1,11 +1,189 @@
 #include "screens/kvl_b01_f05_export/kvl_b01_f05_export.h"
 
+#include "screens/kvl_b01_f05_export/report_date_text.h"
+#include "session/session_record.h"
+
+#include <QFile>
+
 TFRMEX* FRMEX = nullptr;
+
+namespace {
+using BoxMember = QCheckBox* TFRMEX::*;
+// The named box members, [m-1][s-1].
+const BoxMember boxMembers[MaterialCount][SlotCount] = {
+    {&TFRMEX::CheckBoxA01, &TFRMEX::CheckBoxA02, &TFRMEX::CheckBoxA03, &TFRMEX::CheckBoxA04, &TFRMEX::CheckBoxA05,
+     &TFRMEX::CheckBoxA06, &TFRMEX::CheckBoxA07, &TFRMEX::CheckBoxA08, &TFRMEX::CheckBoxA09, &TFRMEX::CheckBoxA10},
+    {&TFRMEX::CheckBoxB01, &TFRMEX::CheckBoxB02, &TFRMEX::CheckBoxB03, &TFRMEX::CheckBoxB04, &TFRMEX::CheckBoxB05,
+     &TFRMEX::CheckBoxB06, &TFRMEX::CheckBoxB07, &TFRMEX::CheckBoxB08, &TFRMEX::CheckBoxB09, &TFRMEX::CheckBoxB10},
+    {&TFRMEX::CheckBoxC01, &TFRMEX::CheckBoxC02, &TFRMEX::CheckBoxC03, &TFRMEX::CheckBoxC04, &TFRMEX::CheckBoxC05,
+     &TFRMEX::CheckBoxC06, &TFRMEX::CheckBoxC07, &TFRMEX::CheckBoxC08, &TFRMEX::CheckBoxC09, &TFRMEX::CheckBoxC10},
+};
+constexpr int columnLefts[] = {75, 220, 362, 515};
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int x, int y)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);  // "<Export>" is text, not a tag
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(x, y, w, h);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QCheckBox* makeBox(QWidget* parent, const QString& name, int slot, int x)
+{
+    auto* box = new QCheckBox(QStringLiteral("%1").arg(slot, 2, 10, QLatin1Char('0')), parent);
+    box->setObjectName(name);
+    box->setGeometry(x, 127 + 30 * (slot - 1), 32, 19);
+    box->setCursor(Qt::PointingHandCursor);
+    return box;
+}
+
+std::optional<QString> runRealDialog(QFileDialog& dialog)
+{
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.first().isEmpty())
+        return std::nullopt;
+    return files.first();
+}
+} // namespace
 
 TFRMEX::TFRMEX()
     : VistrelForm(QStringLiteral("Kavlo - Vistrel - Export"), ScreenColors::Aqua, true)
 {
     setObjectName(QStringLiteral("FRMEX"));
+
+    LabelT1 = makeLabel(this, "LabelT1",
+                        DisplayText("The export function allows information about the various measurement sections to "
+                                    "be output. Either \".txt\" or \".csv\"\r\nfiles can be saved. The \".csv\" files "
+                                    "can be read by spreadsheets. Check boxes to select sections - then press "
+                                    "<Export>."),
+                        26, 13);
+    LabelT1->setFixedSize(577, 26);
+
+    // Made before the controls it frames, so it lies beneath them.
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setGeometry(26, 53, 570, 373);
+
+    ButtonS1 = makeButton(this, "ButtonS1", QStringLiteral("Select all"), 220, 66, 75, 20);
+    ButtonS2 = makeButton(this, "ButtonS2", QStringLiteral("Clear all"), 362, 66, 75, 20);
+
+    LabelM1 = makeLabel(this, "LabelM1", QStringLiteral("Acenaphthene"), columnLefts[0], 96);
+    LabelM2 = makeLabel(this, "LabelM2", QStringLiteral("Anthracene"), columnLefts[1], 96);
+    LabelM3 = makeLabel(this, "LabelM3", QStringLiteral("Perylene"), columnLefts[2], 96);
+    LabelM4 = makeLabel(this, "LabelM4", QStringLiteral("Mixture"), columnLefts[3], 96);
+
+    for (int m = 0; m < MaterialCount; ++m)
+        for (int s = 0; s < SlotCount; ++s) {
+            const QString name = QStringLiteral("CheckBox%1%2").arg(QLatin1Char(static_cast<char>('A' + m))).arg(s + 1, 2, 10, QLatin1Char('0'));
+            boxes_[m][s] = makeBox(this, name, s + 1, columnLefts[m]);
+            this->*boxMembers[m][s] = boxes_[m][s];
+        }
+    CheckBoxD01 = makeBox(this, QStringLiteral("CheckBoxD01"), 1, columnLefts[3]);
+
+    ButtonM1 = makeButton(this, "ButtonM1", QStringLiteral("Export"), 26, 440, 100, 25);
+    ButtonM2 = makeButton(this, "ButtonM2", QStringLiteral("Return"), 496, 440, 100, 25);
+
+    // Tab order: Select all, Clear all, the boxes column by column, Mixture, Export, Return.
+    QWidget* previous = ButtonS1;
+    auto chain = [&previous](QWidget* next) {
+        setTabOrder(previous, next);
+        previous = next;
+    };
+    chain(ButtonS2);
+    for (int m = 0; m < MaterialCount; ++m)
+        for (int s = 0; s < SlotCount; ++s)
+            chain(boxes_[m][s]);
+    chain(CheckBoxD01);
+    chain(ButtonM1);
+    chain(ButtonM2);
+
+    SaveDialog1 = new QFileDialog(this);
+    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog1->setFileMode(QFileDialog::AnyFile);
+    SaveDialog1->setDefaultSuffix(QStringLiteral("csv"));
+    SaveDialog1->setNameFilters({QStringLiteral("Spreadsheet / CSV file (*.csv)"), QStringLiteral("Text file (*.txt)")});
+    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite, false);  // ask before replacing a file
+    SaveDialog1->setViewMode(QFileDialog::Detail);
+    SaveDialog1->setSizeGripEnabled(true);
+    SaveDialog1->setModal(true);
+
+    RunSaveDialog = runRealDialog;
+    Clock = [] { return QDateTime::currentDateTime(); };
+
+    connect(ButtonS1, &QPushButton::clicked, this, [this] { ButtonS1Click(); });
+    connect(ButtonS2, &QPushButton::clicked, this, [this] { ButtonS2Click(); });
+    connect(ButtonM1, &QPushButton::clicked, this, [this] { ButtonM1Click(); });
+    connect(ButtonM2, &QPushButton::clicked, this, [this] { ButtonM2Click(); });
 }
 
-void TFRMEX::RefreshExport() {}
+QCheckBox* TFRMEX::MeasurementBox(int material, int slot) const
+{
+    return IsCompound(material) && IsSlot(slot) ? boxes_[material - 1][slot - 1] : nullptr;
+}
+
+void TFRMEX::RefreshExport()
+{
+    // Only which boxes are enabled changes; ticks stay for the whole run.
+    for (int m = 0; m < MaterialCount; ++m)
+        for (int s = 0; s < SlotCount; ++s)
+            boxes_[m][s]->setEnabled(false);
+    CheckBoxD01->setEnabled(false);
+    for (int m = 0; m < MaterialCount; ++m)
+        for (int s = 0; s < SlotCount; ++s)
+            if (Record.measured[m][s])
+                boxes_[m][s]->setEnabled(true);
+    if (Record.unknownMeasured)
+        CheckBoxD01->setEnabled(true);
+}
+
+void TFRMEX::tickEnabledBoxes(bool ticked)
+{
+    // Disabled boxes keep their state.
+    for (int m = 0; m < MaterialCount; ++m)
+        for (int s = 0; s < SlotCount; ++s)
+            if (boxes_[m][s]->isEnabled())
+                boxes_[m][s]->setChecked(ticked);
+    if (CheckBoxD01->isEnabled())
+        CheckBoxD01->setChecked(ticked);
+}
+
+void TFRMEX::ButtonS1Click() { tickEnabledBoxes(true); }
+
+void TFRMEX::ButtonS2Click() { tickEnabledBoxes(false); }
+
+ExportSelection TFRMEX::selectionFromBoxes() const
+{
+    ExportSelection selection;
+    for (int m = 0; m < MaterialCount; ++m)
+        for (int s = 0; s < SlotCount; ++s)
+            selection.measurement[m][s] = boxes_[m][s]->isEnabled() && boxes_[m][s]->isChecked();
+    selection.unknownMixture = CheckBoxD01->isEnabled() && CheckBoxD01->isChecked();
+    return selection;
+}
+
+void TFRMEX::ButtonM1Click()
+{
+    SaveDialog1->selectFile(LastFileName);
+    const std::optional<QString> chosen = RunSaveDialog ? RunSaveDialog(*SaveDialog1) : std::nullopt;
+    if (!chosen)
+        return;
+    LastFileName = *chosen;
+    WriteReport(QFile::encodeName(*chosen).toStdString(), selectionFromBoxes(), Record, ReportDateTimeText(Clock()));
+}
+
+void TFRMEX::ButtonM2Click() { ShowScreen(ScreenId::SessionControl); }

@@ -1,0 +1,359 @@
+// The export screen on the real form: boxes from the record, Select all / Clear all, the dialog and the
+// written report; the date line under two fixed locales in child processes.
+#include "model/report_writer.h"
+#include "screens/kvl_b01_f03_session/kvl_b01_f03_session.h"
+#include "screens/kvl_b01_f05_export/kvl_b01_f05_export.h"
+#include "screens/kvl_b01_f05_export/report_date_text.h"
+#include "tests/support/screen_test_support.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QProcess>
+#include <QTest>
+#include <QTimeZone>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+// Stands in for the modal dialog: records what it offers and answers with a prepared name.
+struct DialogStandIn {
+    std::optional<QString> answer;
+    QStringList offered;  // the file name the dialog showed each time
+    int runs = 0;
+
+    void install()
+    {
+        FRMEX->RunSaveDialog = [this](QFileDialog& dialog) {
+            ++runs;
+            offered << QFileInfo(dialog.selectedFiles().value(0)).fileName();
+            return answer;
+        };
+    }
+};
+
+const QDateTime FixedMoment(QDate(2024, 3, 5), QTime(14, 3, 7));
+
+void measureInRecord(int material, int slot)
+{
+    const int m = material - 1, s = slot - 1;
+    Record.stockPrepared[m] = 1;
+    Record.stockWeight[m] = 2.25f;
+    Record.stockFlask[m] = 2;
+    Record.dilutionPrepared[m][s] = 1;
+    Record.measured[m][s] = 1;
+    Record.pipette[m][s] = 3;
+    Record.dilutionFlask[m][s] = 4;
+    Record.scanStart[m][s] = 400;
+    Record.scanEnd[m][s] = 402;
+    for (int k = 0; k < SpectrumPoints; ++k)
+        Record.absorbance[m][s][k] = 0.001f * static_cast<float>(k);
+}
+
+// A student's record with the given measurements stored.
+void loggedInStudent(std::initializer_list<std::pair<int, int>> measured, bool unknown)
+{
+    ResetProgramState();
+    ResetMeasurements();
+    Record.reference.assign("EXP01");
+    Record.studentName.assign("Bea Jones");
+    for (auto [m, s] : measured)
+        measureInRecord(m, s);
+    Record.unknownMeasured = unknown ? 1 : 0;
+    LoggedIn = true;
+}
+
+QCheckBox* box(const char* name) { return Control<QCheckBox>(FRMEX, name); }
+
+void clickBox(const char* name) { QTest::mouseClick(box(name), Qt::LeftButton, {}, QPoint(6, 9)); }
+
+QString reportLine3(const QByteArray& report)
+{
+    const QList<QByteArray> lines = report.split('\n');
+    return lines.size() > 2 ? QString::fromUtf8(lines[2]) : QString();
+}
+
+// Child mode: export the head alone at a fixed UTC moment in whatever locale and zone we were started with.
+int runDateLineChild(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    RecordingDialogs dialogs;
+    CreateScreensForTest();
+    ResetProgramState();
+    ResetMeasurements();
+    Record.reference.assign("DATE");
+    const QDateTime moment = QDateTime::fromString(qEnvironmentVariable("EXPORT_CHILD_MOMENT"), Qt::ISODate);
+    FRMEX->Clock = [moment] { return moment.toLocalTime(); };
+    const QString out = qEnvironmentVariable("EXPORT_CHILD_OUTPUT");
+    FRMEX->RunSaveDialog = [out](QFileDialog&) { return std::optional<QString>(out); };
+    ShowScreen(ScreenId::Export);
+    QTest::mouseClick(FRMEX->ButtonM1, Qt::LeftButton);
+    return dialogs.notices.empty() ? 0 : 1;
+}
+
+} // namespace
+
+class ExportScreenTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<ScratchDirectory> dir;
+    std::unique_ptr<RecordingDialogs> dialogs;
+    DialogStandIn standIn;
+
+    void untickEverything()
+    {
+        for (QCheckBox* b : FRMEX->findChildren<QCheckBox*>(QString(), Qt::FindDirectChildrenOnly))
+            b->setChecked(false);
+    }
+
+private slots:
+    void initTestCase() { CreateScreensForTest(); }
+
+    void init()
+    {
+        dir = std::make_unique<ScratchDirectory>();
+        dialogs = std::make_unique<RecordingDialogs>();
+        standIn = DialogStandIn{};
+        standIn.install();
+        FRMEX->Clock = [] { return FixedMoment; };
+    }
+
+    void cleanup()
+    {
+        dialogs.reset();
+        dir.reset();
+    }
+
+    void controlsHaveTheirPlacesAndCaptions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("ButtonS1") << "ButtonS1" << QRect(220, 66, 75, 20) << "Select all";
+        QTest::newRow("ButtonS2") << "ButtonS2" << QRect(362, 66, 75, 20) << "Clear all";
+        QTest::newRow("ButtonM1") << "ButtonM1" << QRect(26, 440, 100, 25) << "Export";
+        QTest::newRow("ButtonM2") << "ButtonM2" << QRect(496, 440, 100, 25) << "Return";
+        QTest::newRow("CheckBoxA01") << "CheckBoxA01" << QRect(75, 127, 32, 19) << "01";
+        QTest::newRow("CheckBoxA10") << "CheckBoxA10" << QRect(75, 397, 32, 19) << "10";
+        QTest::newRow("CheckBoxB04") << "CheckBoxB04" << QRect(220, 217, 32, 19) << "04";
+        QTest::newRow("CheckBoxC07") << "CheckBoxC07" << QRect(362, 307, 32, 19) << "07";
+        QTest::newRow("CheckBoxD01") << "CheckBoxD01" << QRect(515, 127, 32, 19) << "01";
+        QTest::newRow("Bevel1") << "Bevel1" << QRect(26, 53, 570, 373) << "";
+        QTest::newRow("LabelT1") << "LabelT1" << QRect(26, 13, 577, 26)
+                                 << "The export function allows information about the various measurement sections "
+                                    "to be output. Either \".txt\" or \".csv\"\nfiles can be saved. The \".csv\" files "
+                                    "can be read by spreadsheets. Check boxes to select sections - then press <Export>.";
+    }
+
+    void controlsHaveTheirPlacesAndCaptions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, caption);
+        auto* w = FRMEX->findChild<QWidget*>(name);
+        QVERIFY2(w, qPrintable(name));
+        QCOMPARE(w->geometry(), geometry);
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            QCOMPARE(b->text(), caption);
+            QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            QCOMPARE(l->text(), caption);
+        }
+    }
+
+    void columnHeadsAndTabOrder()
+    {
+        const char* heads[][2] = {{"LabelM1", "Acenaphthene"}, {"LabelM2", "Anthracene"}, {"LabelM3", "Perylene"},
+                                  {"LabelM4", "Mixture"}};
+        const int lefts[] = {75, 220, 362, 515};
+        for (int i = 0; i < 4; ++i) {
+            auto* l = Control<QLabel>(FRMEX, heads[i][0]);
+            QCOMPARE(l->text(), QString::fromLatin1(heads[i][1]));
+            QCOMPARE(l->pos(), QPoint(lefts[i], 96));
+        }
+        QStringList expected{"ButtonS1", "ButtonS2"};
+        for (char column : {'A', 'B', 'C'})
+            for (int s = 1; s <= 10; ++s)
+                expected << QStringLiteral("CheckBox%1%2").arg(column).arg(s, 2, 10, QLatin1Char('0'));
+        expected << "CheckBoxD01" << "ButtonM1" << "ButtonM2";
+        QStringList chain;
+        QWidget* w2 = FRMEX->ButtonS1;
+        for (int i = 0; i < expected.size(); ++i, w2 = w2->nextInFocusChain()) {
+            while (w2->focusPolicy() == Qt::NoFocus)
+                w2 = w2->nextInFocusChain();
+            chain << w2->objectName();
+        }
+        QCOMPARE(chain, expected);
+    }
+
+    void boxesAreEnabledFromTheRecordAndSelectAllTicksOnlyThose()
+    {
+        loggedInStudent({{1, 3}, {3, 10}}, true);
+        untickEverything();
+        box("CheckBoxB05")->setChecked(true);  // ticked while another student had that measurement
+        ShowScreen(ScreenId::Export);
+
+        QStringList enabled;
+        for (QCheckBox* b : FRMEX->findChildren<QCheckBox*>(QString(), Qt::FindDirectChildrenOnly))
+            if (b->isEnabled())
+                enabled << b->objectName();
+        enabled.sort();
+        QCOMPARE(enabled, (QStringList{"CheckBoxA03", "CheckBoxC10", "CheckBoxD01"}));
+
+        ClickButton(FRMEX, "ButtonS1");
+        QVERIFY(box("CheckBoxA03")->isChecked() && box("CheckBoxC10")->isChecked() && box("CheckBoxD01")->isChecked());
+        QVERIFY(!box("CheckBoxA01")->isChecked());
+        QVERIFY(box("CheckBoxB05")->isChecked());  // disabled: left as it was
+
+        ClickButton(FRMEX, "ButtonS2");
+        QVERIFY(!box("CheckBoxA03")->isChecked() && !box("CheckBoxC10")->isChecked());
+        QVERIFY(!box("CheckBoxD01")->isChecked());
+        QVERIFY(box("CheckBoxB05")->isChecked());
+    }
+
+    void theDialogIsSetUpAndCancellingWritesNothing()
+    {
+        loggedInStudent({{1, 1}}, true);
+        ShowScreen(ScreenId::Export);
+        ClickButton(FRMEX, "ButtonS1");
+        standIn.answer = std::nullopt;
+        ClickButton(FRMEX, "ButtonM1");
+
+        QCOMPARE(standIn.runs, 1);
+        QCOMPARE(standIn.offered, QStringList{"export.csv"});  // nothing exported yet in this run
+        QFileDialog* d = FRMEX->SaveDialog1;
+        QCOMPARE(d->acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(d->defaultSuffix(), QStringLiteral("csv"));
+        QCOMPARE(d->nameFilters(),
+                 (QStringList{"Spreadsheet / CSV file (*.csv)", "Text file (*.txt)"}));
+        QVERIFY(!d->testOption(QFileDialog::DontConfirmOverwrite));
+        QCOMPARE(d->viewMode(), QFileDialog::Detail);
+
+        QCOMPARE(std::distance(std::filesystem::directory_iterator(dir->path()), {}), 1);  // Sessions only
+        QCOMPARE(FRMEX->LastFileName, QStringLiteral("export.csv"));
+        QVERIFY(dialogs->notices.empty());
+        QVERIFY(FRMEX->isVisible());
+    }
+
+    void aTickKeptWhileDisabledIsNotWrittenUntilEnabledAgain()
+    {
+        loggedInStudent({{1, 2}, {2, 5}}, false);
+        untickEverything();
+        ShowScreen(ScreenId::Export);
+        clickBox("CheckBoxA02");
+        clickBox("CheckBoxB05");
+        QVERIFY(box("CheckBoxA02")->isChecked() && box("CheckBoxB05")->isChecked());
+
+        // Leave, delete B05's measurement, come back: the tick stays but does not count.
+        ClickButton(FRMEX, "ButtonM2");
+        QVERIFY(FRMSC->isVisible() && !FRMEX->isVisible());
+        ClearMeasurement(2, 5);
+        ShowScreen(ScreenId::Export);
+        QVERIFY(box("CheckBoxB05")->isChecked() && !box("CheckBoxB05")->isEnabled());
+
+        const QString file = QString::fromStdString((dir->path() / "first.csv").string());
+        standIn.answer = file;
+        ClickButton(FRMEX, "ButtonM1");
+        ExportSelection onlyA2;
+        onlyA2.choose(1, 2);
+        const std::string expected = ReportText(onlyA2, Record, ReportDateTimeText(FixedMoment));
+        QCOMPARE(ReadFileBytes(file.toStdString()), expected);
+        QVERIFY(expected.find("Anthracene.") == std::string::npos);
+        QVERIFY(FRMEX->isVisible());
+
+        // Measured again: B05 counts at once, and the dialog offers the name chosen last.
+        measureInRecord(2, 5);
+        ShowScreen(ScreenId::Export);
+        const QString second = QString::fromStdString((dir->path() / "second.txt").string());
+        standIn.answer = second;
+        ClickButton(FRMEX, "ButtonM1");
+        ExportSelection both = onlyA2;
+        both.choose(2, 5);
+        QCOMPARE(ReadFileBytes(second.toStdString()), ReportText(both, Record, ReportDateTimeText(FixedMoment)));
+        QCOMPARE(standIn.offered.value(1), QStringLiteral("first.csv"));
+        QVERIFY(dialogs->notices.empty());
+    }
+
+    void aReportThatCannotBeWrittenSaysSo()
+    {
+        loggedInStudent({{3, 3}}, false);
+        ShowScreen(ScreenId::Export);
+        ClickButton(FRMEX, "ButtonS1");
+        standIn.answer = QString::fromStdString((dir->path() / "no-such-folder" / "r.csv").string());
+        ClickButton(FRMEX, "ButtonM1");
+        QCOMPARE(dialogs->notices, std::vector<std::string>{"File creation failed."});
+        QVERIFY(FRMEX->isVisible() && box("CheckBoxC03")->isChecked());
+
+        // The next export works as usual.
+        standIn.answer = QString::fromStdString((dir->path() / "r.csv").string());
+        ClickButton(FRMEX, "ButtonM1");
+        QVERIFY(ReadFileBytes(dir->path() / "r.csv").find("Perylene. Measurement number: 3\r\n") != std::string::npos);
+    }
+
+    void closingTheWindowEndsTheProgram()
+    {
+        ShowScreen(ScreenId::Export);
+        const int before = EndProgramCalls();
+        FRMEX->close();
+        QCOMPARE(EndProgramCalls(), before + 1);
+    }
+
+    void midnightLeavesTheTimeOut()
+    {
+        const QLocale c(QLocale::C);
+        QVERIFY(QString::fromStdString(ReportDateTimeText(QDateTime(QDate(2024, 3, 5), QTime(0, 0, 0)), c))
+                    .indexOf(QLatin1Char(':')) < 0);
+        QVERIFY(QString::fromStdString(ReportDateTimeText(QDateTime(QDate(2024, 3, 5), QTime(0, 0, 1)), c))
+                    .contains(QStringLiteral("00:00:01")));
+    }
+
+    void dateLineFollowsTheUsersLocale_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("tz");
+        QTest::addColumn<QString>("momentUtc");
+        QTest::addColumn<QString>("line3");
+        QTest::newRow("German afternoon") << "de_DE.UTF-8" << "Europe/Berlin" << "2024-03-05T13:04:05Z"
+                                          << "Report  : 05.03.24 14:04:05 CET.";
+        QTest::newRow("German midnight") << "de_DE.UTF-8" << "Europe/Berlin" << "2024-03-04T23:00:00Z"
+                                         << "Report  : 05.03.24.";
+        QTest::newRow("US morning") << "en_US.UTF-8" << "America/New_York" << "2024-07-05T13:04:05Z"
+                                    << "Report  : 7/5/24 9:04:05 AM EDT.";
+    }
+
+    void dateLineFollowsTheUsersLocale()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, tz);
+        QFETCH(QString, momentUtc);
+        QFETCH(QString, line3);
+        const QString out = QString::fromStdString((dir->path() / "dated.csv").string());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("LC_ALL"));
+        env.remove(QStringLiteral("LC_TIME"));
+        env.insert(QStringLiteral("LANG"), lang);
+        env.insert(QStringLiteral("TZ"), tz);
+        env.insert(QStringLiteral("EXPORT_CHILD_MOMENT"), momentUtc);
+        env.insert(QStringLiteral("EXPORT_CHILD_OUTPUT"), out);
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitCode(), 0);
+        const QByteArray report = QByteArray::fromStdString(ReadFileBytes(out.toStdString()));
+        QCOMPARE(reportLine3(report), line3 + QStringLiteral("\r"));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    if (!qEnvironmentVariableIsEmpty("EXPORT_CHILD_MOMENT"))
+        return runDateLineChild(argc, argv);
+    QApplication app(argc, argv);
+    ExportScreenTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "export_test.moc"
