@@ -1,10 +1,309 @@
+// vistrel-admin export: the Export screen's report for session files, one at a time or a whole class.
 #include "tools/admin/admin.h"
 
-#include <cstdio>
+#include "model/report_writer.h"
+#include "screens/kvl_b01_f05_export/report_date_text.h"
+#include "session/session_record.h"
+#include "tools/admin/admin_console.h"
 
-// Placeholder until the command is built.
-int AdminExport(const AdminArgs&)
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+namespace fs = std::filesystem;
+
+void usage(std::FILE* to)
 {
-    std::fputs("vistrel-admin: 'export' is not available yet\n", stderr);
-    return 2;
+    std::fputs("Usage: vistrel-admin [-C DIR] export [--select BOXES | --all] --output FILE SESSION.kvl\n"
+               "       vistrel-admin [-C DIR] export [--select BOXES | --all] --output-dir DIR SESSION.kvl...\n"
+               "\n"
+               "Writes the report of the Export screen for session files: the head, then for each chosen\n"
+               "measurement its preparation data and spectrum rows.\n"
+               "\n"
+               "  --select BOXES    the boxes to tick, comma-separated, named as on the Export screen:\n"
+               "                    A01..A10 Acenaphthene, B01..B10 Anthracene, C01..C10 Perylene,\n"
+               "                    D01 the Unknown mixture. A box whose measurement is not stored is\n"
+               "                    left out with a warning.\n"
+               "  --all             every stored measurement (the default)\n"
+               "  --output FILE     write the report of one session file to FILE\n"
+               "  --output-dir DIR  write one <REFERENCE>.csv per session file into DIR (made if missing)\n"
+               "\n"
+               "A SESSION may also be given as a reference when Sessions/<REFERENCE>.kvl exists.\n"
+               "Exit status: 0 when every report was written, 1 when a session file could not be read or a\n"
+               "report not written, 2 for wrong arguments.\n",
+               to);
+}
+
+// Text from a file for one line of the terminal: control characters become "?".
+std::string printable(std::string text)
+{
+    for (char& ch : text)
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F)
+            ch = '?';
+    return text;
+}
+
+struct Box {
+    int material;  // 1..3, or 4 for the Unknown mixture
+    int slot;      // 1..10
+};
+
+std::string boxName(const Box& box)
+{
+    std::string name(1, static_cast<char>('A' + box.material - 1));
+    if (box.slot < 10)
+        name += '0';
+    return name + std::to_string(box.slot);
+}
+
+// "A01".."C10" or "D01", any case; nothing for anything else.
+std::optional<Box> parseBox(std::string text)
+{
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.erase(0, 1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.pop_back();
+    if (text.size() != 3 || !std::isdigit(static_cast<unsigned char>(text[1]))
+        || !std::isdigit(static_cast<unsigned char>(text[2])))
+        return std::nullopt;
+    const int material = std::toupper(static_cast<unsigned char>(text[0])) - 'A' + 1;
+    const int slot = (text[1] - '0') * 10 + (text[2] - '0');
+    if (material == Unknown && slot == 1)
+        return Box{material, slot};
+    if (IsCompound(material) && IsSlot(slot))
+        return Box{material, slot};
+    return std::nullopt;
+}
+
+struct ExportOptions {
+    std::optional<std::vector<Box>> select;  // nothing: every stored measurement
+    std::string output;
+    std::string outputDir;
+    std::vector<std::string> sessions;
+};
+
+// Parses the arguments; an error text on failure.
+std::string parseArgs(const AdminArgs& args, ExportOptions& opts, bool& help)
+{
+    bool all = false;
+    bool endOfOptions = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (endOfOptions || arg.empty() || arg[0] != '-' || arg == "-") {
+            opts.sessions.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            endOfOptions = true;
+            continue;
+        }
+        if (arg == "-h" || arg == "--help") {
+            help = true;
+            continue;
+        }
+        std::string name = arg;
+        std::optional<std::string> value;
+        if (const auto eq = arg.find('='); eq != std::string::npos) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+        }
+        if (name == "--all" && !value) {
+            all = true;
+            continue;
+        }
+        if (name != "--select" && name != "--output" && name != "--output-dir")
+            return "unknown option " + arg;
+        if (!value) {
+            if (i + 1 >= args.size())
+                return "option " + name + " needs a value";
+            value = args[++i];
+        }
+        if (name == "--output")
+            opts.output = *value;
+        else if (name == "--output-dir")
+            opts.outputDir = *value;
+        else {
+            std::vector<Box> boxes;
+            std::size_t from = 0;
+            while (true) {
+                const std::size_t comma = value->find(',', from);
+                const std::string item = value->substr(from, comma == std::string::npos ? comma : comma - from);
+                const std::optional<Box> box = parseBox(item);
+                if (!box)
+                    return "unknown box '" + printable(item) + "' (boxes are A01..A10, B01..B10, C01..C10 and D01)";
+                boxes.push_back(*box);
+                if (comma == std::string::npos)
+                    break;
+                from = comma + 1;
+            }
+            opts.select = std::move(boxes);
+        }
+    }
+    if (help)
+        return {};
+    if (all && opts.select)
+        return "give --select or --all, not both";
+    if (opts.output.empty() == opts.outputDir.empty())
+        return "give either --output FILE or --output-dir DIR";
+    if (opts.sessions.empty())
+        return "no session file given";
+    if (!opts.output.empty() && opts.sessions.size() > 1)
+        return "--output takes one session file; use --output-dir for several";
+    return {};
+}
+
+// The file a SESSION argument names: the path itself, or Sessions/<REFERENCE>.kvl for a bare reference.
+std::string sessionPath(const std::string& arg)
+{
+    std::error_code ec;
+    if (fs::exists(arg, ec))
+        return arg;
+    const std::string byReference = SessionFileName(arg);
+    if (!byReference.empty() && fs::exists(byReference, ec))
+        return byReference;
+    return arg;
+}
+
+std::string unreadableReason(const std::string& path)
+{
+    std::error_code ec;
+    if (!fs::exists(path, ec))
+        return "no such file";
+    if (fs::is_directory(path, ec))
+        return "a folder, not a session file";
+    const auto size = fs::file_size(path, ec);
+    if (ec || size >= SessionRecordSize)
+        return "cannot be read";
+    return "damaged: " + std::to_string(size) + " bytes, a session file has " + std::to_string(SessionRecordSize);
+}
+
+bool isStored(const SessionRecord& record, const Box& box)
+{
+    if (box.material == Unknown)
+        return record.unknownMeasured != 0;
+    return record.measured[box.material - 1][box.slot - 1] != 0;
+}
+
+// The selection as the screen would build it: only boxes whose measurement is stored.
+ExportSelection selectionFor(const SessionRecord& record, const ExportOptions& opts, const std::string& shownName,
+                             int& sections)
+{
+    std::vector<Box> boxes;
+    if (opts.select) {
+        boxes = *opts.select;
+    } else {
+        for (int m = 1; m <= MaterialCount; ++m)
+            for (int s = 1; s <= SlotCount; ++s)
+                boxes.push_back({m, s});
+        boxes.push_back({Unknown, 1});
+    }
+    ExportSelection selection;
+    sections = 0;
+    for (const Box& box : boxes) {
+        if (!isStored(record, box)) {
+            if (opts.select)
+                std::fprintf(stderr, "vistrel-admin export: %s: %s has no stored measurement; left out\n",
+                             shownName.c_str(), boxName(box).c_str());
+            continue;
+        }
+        const bool already = box.material == Unknown ? selection.unknownMixture : selection.chosen(box.material, box.slot);
+        if (already)
+            continue;
+        if (box.material == Unknown)
+            selection.unknownMixture = true;
+        else
+            selection.choose(box.material, box.slot);
+        ++sections;
+    }
+    return selection;
+}
+
+// A reference that can stand as a file name inside the output folder.
+bool usableAsFileName(const std::string& reference)
+{
+    if (reference.empty() || reference == "." || reference == "..")
+        return false;
+    for (char c : reference) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || c == ':' || u < 0x20 || u == 0x7F)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+int AdminExport(const AdminArgs& args)
+{
+    ExportOptions opts;
+    bool help = false;
+    const std::string error = parseArgs(args, opts, help);
+    if (help) {
+        usage(stdout);
+        return 0;
+    }
+    if (!error.empty()) {
+        std::fprintf(stderr, "vistrel-admin export: %s\n", error.c_str());
+        usage(stderr);
+        return 2;
+    }
+
+    ConsoleDialogs console;  // the writer's "File creation failed." goes to standard error
+    const std::string dateTime = ReportDateTimeText(QDateTime::currentDateTime());
+    auto record = std::make_unique<SessionRecord>();
+    std::map<std::string, std::string> written;  // output file -> the session file it came from
+    int failures = 0;
+    for (const std::string& arg : opts.sessions) {
+        const std::string path = sessionPath(arg);
+        const std::string shown = printable(path);
+        if (!LoadRecordFile(path, *record)) {
+            std::fprintf(stderr, "vistrel-admin export: %s: %s\n", shown.c_str(), unreadableReason(path).c_str());
+            ++failures;
+            continue;
+        }
+
+        std::string target = opts.output;
+        if (target.empty()) {
+            const std::string reference = record->reference.str();
+            if (!usableAsFileName(reference)) {
+                std::fprintf(stderr, "vistrel-admin export: %s: its reference '%s' cannot name a report file\n",
+                             shown.c_str(), printable(reference).c_str());
+                ++failures;
+                continue;
+            }
+            target = (fs::path(opts.outputDir) / (reference + ".csv")).string();
+            // The folder is made when the first report is due, so a run that writes nothing leaves none.
+            std::error_code ec;
+            fs::create_directories(opts.outputDir, ec);
+            if (!fs::is_directory(opts.outputDir, ec)) {
+                std::fprintf(stderr, "vistrel-admin export: cannot make the folder %s\n",
+                             printable(opts.outputDir).c_str());
+                return 1;
+            }
+        }
+        if (const auto it = written.find(target); it != written.end()) {
+            std::fprintf(stderr, "vistrel-admin export: %s: %s was already written from %s; not replaced\n",
+                         shown.c_str(), printable(target).c_str(), it->second.c_str());
+            ++failures;
+            continue;
+        }
+
+        int sections = 0;
+        const ExportSelection selection = selectionFor(*record, opts, shown, sections);
+        console.prefix = "vistrel-admin export: " + printable(target) + ": ";
+        if (!WriteReport(target, selection, *record, dateTime)) {
+            ++failures;
+            continue;
+        }
+        written[target] = shown;
+        std::printf("%s: %d section%s from %s\n", printable(target).c_str(), sections, sections == 1 ? "" : "s",
+                    shown.c_str());
+    }
+    return failures == 0 ? 0 : 1;
 }
