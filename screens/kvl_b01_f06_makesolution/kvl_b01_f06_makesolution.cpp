@@ -1,11 +1,512 @@
 #include "screens/kvl_b01_f06_makesolution/kvl_b01_f06_makesolution.h"
 
+#include "model/number_text.h"
+#include "session/session_record.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <string>
+
 TFRMMS* FRMMS = nullptr;
+
+namespace {
+// Children of a group box sit in its client area: 2 pixels in from the sides, below the caption.
+constexpr int GroupClientLeft = 2;
+constexpr int GroupClientTop = 15;
+constexpr int GroupClientWidth = 180;
+
+QWidget* clientArea(QGroupBox* group)
+{
+    auto* client = new QWidget(group);
+    client->setObjectName(group->objectName() + QStringLiteral("Client"));
+    client->setGeometry(GroupClientLeft, GroupClientTop, GroupClientWidth, group->height() - GroupClientTop - 2);
+    return client;
+}
+
+QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h)
+{
+    auto* group = new QGroupBox(caption, parent);
+    group->setObjectName(QString::fromLatin1(name));
+    group->setGeometry(x, y, w, h);
+    return group;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(x, y, w, h);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int x, int y, int w = -1, int h = -1)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    if (w < 0) {
+        label->move(x, y);
+        label->adjustSize();
+    } else {
+        label->setGeometry(x, y, w, h);
+    }
+    return label;
+}
+
+QComboBox* makeList(QWidget* parent, const char* name, const QStringList& items, int x, int y, int w, int h)
+{
+    auto* list = new QComboBox(parent);  // not editable: only its own items
+    list->setObjectName(QString::fromLatin1(name));
+    list->addItems(items);
+    list->setCurrentIndex(0);
+    list->setGeometry(x, y, w, h);
+    list->setCursor(Qt::PointingHandCursor);
+    return list;
+}
+
+void makeOpaque(QLabel* label, const QColor& colour)
+{
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, colour);
+    label->setPalette(pal);
+    label->setAutoFillBackground(true);
+}
+
+// A read-out keeps its place; it only grows when a long value would not fit.
+void setReadout(QLabel* label, int designWidth, const std::string& text)
+{
+    label->setText(QString::fromStdString(text));
+    label->resize(std::max(designWidth, label->sizeHint().width()), label->height());
+}
+
+const QStringList FlaskItems{QStringLiteral("None"),  QStringLiteral("5 ml"),  QStringLiteral("10 ml"),
+                             QStringLiteral("25 ml"), QStringLiteral("50 ml"), QStringLiteral("100 ml")};
+const QStringList PipetteItems{QStringLiteral("None"),   QStringLiteral("25 µl"),  QStringLiteral("50 µl"),
+                               QStringLiteral("75 µl"),  QStringLiteral("100 µl"), QStringLiteral("125 µl"),
+                               QStringLiteral("150 µl"), QStringLiteral("175 µl"), QStringLiteral("200 µl")};
+
+std::string weightText(float mg) { return "Weight = " + FixedText(mg, 0, 2); }
+std::string fillText(float percent) { return "Volume = " + FixedText(percent, 0, 2) + " %"; }
+
+void fillSpan(QPainter& p, const PixelSpan& s, const QColor& colour)
+{
+    if (s.right >= s.left)
+        p.fillRect(QRect(s.left, s.row, s.right - s.left + 1, 1), colour);
+}
+} // namespace
+
+// --- The picture ------------------------------------------------------------------------------
+
+QImage DrawFlaskPicture()
+{
+    QImage img(FlaskPictureWidth, FlaskPictureHeight, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    const QRgb black = qRgb(0, 0, 0);
+    // Every pixel goes in twice, mirrored about x = 75.5, so the picture is symmetric by construction.
+    const auto set = [&](int x, int y) {
+        img.setPixel(x, y, black);
+        img.setPixel(FlaskPictureWidth - 1 - x, y, black);
+    };
+    const auto wall = [](int row) { return FlaskWallTable[static_cast<std::size_t>(std::clamp(row, 0, FlaskBottomRow))]; };
+
+    // The glass: two pixels outside the inner wall, reaching out to the neighbouring rows' walls so
+    // the outline stays closed where the flask widens.
+    for (int row = 0; row <= FlaskBottomRow; ++row) {
+        const int inner = wall(row);
+        const int outer = std::min({wall(row - 1), inner, wall(row + 1)}) - 2;
+        for (int x = outer; x < inner; ++x)
+            set(x, row);
+    }
+    // The lip: a thicker rim around the opening.
+    for (int row = 0; row <= 10; ++row)
+        for (int x = 54; x < wall(row); ++x)
+            set(x, row);
+    // The flat bottom the flask stands on.
+    for (int row = FlaskBottomRow + 1; row < FlaskPictureHeight; ++row)
+        for (int x = wall(FlaskBottomRow) - 2; x <= 75; ++x)
+            set(x, row);
+    // The graduation mark across the neck and a small arrow pointing at it from either side.
+    for (int x = FlaskMarkLeft; x <= 75; ++x)
+        set(x, FlaskMarkRow);
+    for (int x = 44; x <= 57; ++x)
+        set(x, FlaskMarkRow);
+    for (int k = 1; k <= 3; ++k) {
+        set(57 - k, FlaskMarkRow - k);
+        set(57 - k, FlaskMarkRow + k);
+    }
+    return img;
+}
+
+BenchImage::BenchImage(QWidget* parent, std::function<void(QPainter&)> paint)
+    : QWidget(parent), paint_(std::move(paint))
+{
+}
+
+void BenchImage::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (paint_)
+        paint_(painter);
+}
+
+BenchShape::BenchShape(QWidget* parent) : QWidget(parent) {}
+
+void BenchShape::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    const QPointF corners[] = {QPointF(width() / 2.0, 0), QPointF(width(), height()), QPointF(0, height())};
+    painter.drawPolygon(corners, 3);
+}
+
+// --- The form ---------------------------------------------------------------------------------
 
 TFRMMS::TFRMMS()
     : VistrelForm(QStringLiteral("Kavlo - Vistrel - Solutions Preparation"), ScreenColors::Aqua)
 {
     setObjectName(QStringLiteral("FRMMS"));
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setGeometry(12, 16, 210, 416);
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel2 = new QFrame(this);
+    Bevel2->setObjectName(QStringLiteral("Bevel2"));
+    Bevel2->setGeometry(400, 16, 210, 416);
+    Bevel2->setFrameStyle(QFrame::Box | QFrame::Sunken);
+
+    QFont heading(QStringLiteral("Arial"));
+    heading.setPixelSize(16);
+    heading.setBold(true);
+    Label1 = makeLabel(this, "Label1", QStringLiteral("Material"), 31, 24);
+    Label2 = makeLabel(this, "Label2", QStringLiteral("Dilution"), 423, 24);
+    for (QLabel* label : {Label1, Label2}) {
+        label->setFont(heading);
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, ScreenColors::Red);
+        label->setPalette(pal);
+        label->adjustSize();
+    }
+
+    GroupBoxA = makeGroup(this, "GroupBoxA", QStringLiteral("Select Flask Size"), 25, 54, 184, 96);
+    QWidget* a = clientArea(GroupBoxA);
+    ComboBoxA1 = makeList(a, "ComboBoxA1", FlaskItems, 42, 10, 75, 21);
+    ButtonA1 = makeButton(a, "ButtonA1", QStringLiteral("OK"), 7, 42, 160, 25);
+
+    GroupBoxB = makeGroup(this, "GroupBoxB", QStringLiteral("Weigh Solute (mg)"), 25, 164, 184, 130);
+    QWidget* b = clientArea(GroupBoxB);
+    ButtonB1 = makeButton(b, "ButtonB1", QStringLiteral("Add solute"), 7, 8, 75, 25);
+    ButtonB2 = makeButton(b, "ButtonB2", QStringLiteral("Stop"), 92, 8, 75, 25);
+    LabelB1 = makeLabel(b, "LabelB1", QStringLiteral("Weight = 0.00"), 42, 48, 70, 13);
+    makeOpaque(LabelB1, ScreenColors::Aqua);
+    ButtonB3 = makeButton(b, "ButtonB3", QStringLiteral("OK"), 7, 72, 160, 25);
+
+    GroupBoxC = makeGroup(this, "GroupBoxC", QStringLiteral("Fill Flask"), 25, 307, 184, 110);
+    QWidget* c = clientArea(GroupBoxC);
+    ButtonC1 = makeButton(c, "ButtonC1", QStringLiteral("Add solvent"), 7, 12, 75, 25);
+    ButtonC2 = makeButton(c, "ButtonC2", QStringLiteral("Stop"), 92, 12, 75, 25);
+    LabelC1 = makeLabel(c, "LabelC1", QStringLiteral("Volume = 0.00 %"), 45, 40, 84, 13);
+    LabelC1->hide();  // the level is judged from the drawn liquid only
+    ButtonC3 = makeButton(c, "ButtonC3", QStringLiteral("OK"), 7, 56, 160, 25);
+
+    GroupBoxD = makeGroup(this, "GroupBoxD", QStringLiteral("Select Flask Size"), 414, 54, 184, 96);
+    QWidget* d = clientArea(GroupBoxD);
+    ComboBoxD1 = makeList(d, "ComboBoxD1", FlaskItems, 42, 10, 75, 21);
+    ButtonD1 = makeButton(d, "ButtonD1", QStringLiteral("OK"), 7, 42, 160, 25);
+
+    GroupBoxE = makeGroup(this, "GroupBoxE", QStringLiteral("Pipette Stock Solution"), 414, 164, 184, 96);
+    QWidget* e = clientArea(GroupBoxE);
+    ComboBoxE1 = makeList(e, "ComboBoxE1", PipetteItems, 42, 10, 75, 21);
+    ButtonE1 = makeButton(e, "ButtonE1", QStringLiteral("OK"), 7, 42, 160, 25);
+
+    GroupBoxF = makeGroup(this, "GroupBoxF", QStringLiteral("Fill Flask"), 414, 280, 184, 110);
+    QWidget* f = clientArea(GroupBoxF);
+    ButtonF1 = makeButton(f, "ButtonF1", QStringLiteral("Add solvent"), 8, 12, 75, 25);
+    ButtonF2 = makeButton(f, "ButtonF2", QStringLiteral("Stop"), 92, 12, 75, 25);
+    LabelF1 = makeLabel(f, "LabelF1", QStringLiteral("Volume = 0.00 %"), 47, 42, 84, 13);
+    LabelF1->hide();
+    ButtonF3 = makeButton(f, "ButtonF3", QStringLiteral("OK"), 7, 56, 160, 25);
+
+    Image1 = new BenchImage(this, [this](QPainter& p) { Image1Paint(p); });
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(234, 29, FlaskPictureWidth, FlaskPictureHeight);
+    Shape1 = new BenchShape(this);  // created after Image1, so it lies above it
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->hide();
+
+    TrackBar1 = new QSlider(Qt::Horizontal, this);
+    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
+    TrackBar1->setGeometry(234, 434, 151, 25);
+    TrackBar1->setRange(SliderSlowest, SliderFastest);
+    TrackBar1->setSingleStep(1);
+    TrackBar1->setPageStep(1);
+    TrackBar1->setTickPosition(QSlider::TicksBelow);
+    TrackBar1->setTickInterval(1);
+    TrackBar1->setValue(SliderSlowest);
+    TrackBar1->setCursor(Qt::PointingHandCursor);
+    Label3 = makeLabel(this, "Label3", QStringLiteral("Slow"), 240, 459);
+    Label4 = makeLabel(this, "Label4", QStringLiteral("Fast"), 350, 459);
+    makeOpaque(Label3, ScreenColors::Aqua);
+    makeOpaque(Label4, ScreenColors::Aqua);
+
+    ButtonM1 = makeButton(this, "ButtonM1", QStringLiteral("Restart"), 25, 448, 75, 25);
+    ButtonM2 = makeButton(this, "ButtonM2", QStringLiteral("Repeat"), 134, 448, 75, 25);
+    ButtonM3 = makeButton(this, "ButtonM3", QStringLiteral("Return"), 416, 448, 75, 25);
+    ButtonM4 = makeButton(this, "ButtonM4", QStringLiteral("Save and Return"), 498, 447, 100, 25);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+
+    const std::pair<QPushButton*, void (TFRMMS::*)()> clicks[] = {
+        {ButtonA1, &TFRMMS::ButtonA1Click}, {ButtonB1, &TFRMMS::ButtonB1Click}, {ButtonB2, &TFRMMS::ButtonB2Click},
+        {ButtonB3, &TFRMMS::ButtonB3Click}, {ButtonC1, &TFRMMS::ButtonC1Click}, {ButtonC2, &TFRMMS::ButtonC2Click},
+        {ButtonC3, &TFRMMS::ButtonC3Click}, {ButtonD1, &TFRMMS::ButtonD1Click}, {ButtonE1, &TFRMMS::ButtonE1Click},
+        {ButtonF1, &TFRMMS::ButtonF1Click}, {ButtonF2, &TFRMMS::ButtonF2Click}, {ButtonF3, &TFRMMS::ButtonF3Click},
+        {ButtonM1, &TFRMMS::ButtonM1Click}, {ButtonM2, &TFRMMS::ButtonM2Click}, {ButtonM3, &TFRMMS::ButtonM3Click},
+        {ButtonM4, &TFRMMS::ButtonM4Click},
+    };
+    for (const auto& [button, handler] : clicks)
+        connect(button, &QPushButton::clicked, this, handler);
+    connect(Timer1, &QTimer::timeout, this, &TFRMMS::Timer1Timer);
+    // The bench says when adding starts and stops; the timer follows it at once (before any notice).
+    Bench.onTimerChange = [this](bool on) {
+        if (on)
+            Timer1->start();
+        else
+            Timer1->stop();
+    };
+
+    for (QGroupBox* group : {GroupBoxA, GroupBoxB, GroupBoxC, GroupBoxD, GroupBoxE, GroupBoxF})
+        group->setEnabled(false);
+    ButtonM4->setEnabled(false);
+
+    FormCreate();
 }
 
-void TFRMMS::RefreshBench() {}
+void TFRMMS::FormCreate()
+{
+    BuildFlaskVolumeTable();
+    flaskPicture_ = DrawFlaskPicture();
+    benchPicture_ = flaskPicture_;
+}
+
+void TFRMMS::FormClose()
+{
+    Timer1->stop();
+    EndProgram();
+}
+
+void TFRMMS::showWeight() { setReadout(LabelB1, 70, weightText(Bench.weight)); }
+void TFRMMS::showStockFill() { setReadout(LabelC1, 84, fillText(Bench.stockFill)); }
+void TFRMMS::showDilutionFill() { setReadout(LabelF1, 84, fillText(Bench.dilutionFill)); }
+
+void TFRMMS::RefreshBench()
+{
+    // Everything cleared and disabled first: nothing of an earlier visit survives.
+    for (QGroupBox* group : {GroupBoxA, GroupBoxB, GroupBoxC, GroupBoxD, GroupBoxE, GroupBoxF})
+        group->setEnabled(false);
+    for (QComboBox* list : {ComboBoxA1, ComboBoxE1, ComboBoxD1})
+        list->setCurrentIndex(0);
+    ButtonM1->setEnabled(true);
+    ButtonM2->setEnabled(true);
+    ButtonM3->setEnabled(true);
+    ButtonM4->setEnabled(false);
+    Timer1->stop();
+    TrackBar1->setValue(SliderSlowest);
+    Shape1->hide();
+    Bench.RefreshBench();
+    showWeight();
+    showStockFill();
+    showDilutionFill();
+    DrawBench();
+
+    const std::int32_t m = Record.currentMaterial;
+    Label1->setText(QString::fromUtf8(MaterialName(m).data(), static_cast<qsizetype>(MaterialName(m).size())));
+    Label1->adjustSize();
+    Label2->setText(IsCompound(m) ? QStringLiteral("Dilution - %1").arg(Record.currentSlot[m - 1])
+                                  : QStringLiteral("Dilution"));
+    Label2->adjustSize();
+
+    const bool dilutionSide = BenchMode == PrepareDilution || BenchMode == ViewDilution;
+    for (QWidget* w : {static_cast<QWidget*>(GroupBoxA), static_cast<QWidget*>(GroupBoxB),
+                       static_cast<QWidget*>(GroupBoxC)})
+        w->setVisible(!dilutionSide);
+    for (QWidget* w : {static_cast<QWidget*>(GroupBoxD), static_cast<QWidget*>(GroupBoxE),
+                       static_cast<QWidget*>(GroupBoxF), static_cast<QWidget*>(Label2)})
+        w->setVisible(dilutionSide);
+
+    switch (Bench.mode()) {
+    case SolutionBench::PrepareStockMode:
+        GroupBoxA->setEnabled(true);
+        ComboBoxA1->setFocus();
+        return;
+    case SolutionBench::PrepareDilutionMode:
+        GroupBoxD->setEnabled(true);
+        ComboBoxD1->setFocus();
+        return;
+    case SolutionBench::ViewStockMode:
+        ComboBoxA1->setCurrentIndex(Bench.stockFlask);
+        break;
+    case SolutionBench::ViewDilutionMode:
+        ComboBoxD1->setCurrentIndex(Bench.dilutionFlask);
+        ComboBoxE1->setCurrentIndex(Bench.pipette);
+        break;
+    case SolutionBench::Inactive:
+        break;
+    }
+    // Read only: the stored values show greyed and only Return leaves.
+    ButtonM1->setEnabled(false);
+    ButtonM2->setEnabled(false);
+    ButtonM3->setFocus();
+}
+
+void TFRMMS::moveOn(QGroupBox* done, QGroupBox* next)
+{
+    done->setEnabled(false);
+    next->setEnabled(true);
+    TrackBar1->setValue(SliderSlowest);
+}
+
+void TFRMMS::completed(QGroupBox* done)
+{
+    done->setEnabled(false);
+    ButtonM2->setEnabled(false);
+    ButtonM4->setEnabled(true);
+    TrackBar1->setValue(SliderSlowest);
+}
+
+void TFRMMS::ButtonA1Click()
+{
+    if (Bench.ConfirmStockFlask(ComboBoxA1->currentIndex()))
+        moveOn(GroupBoxA, GroupBoxB);
+}
+
+void TFRMMS::ButtonB1Click() { Bench.StartSolute(); }
+void TFRMMS::ButtonB2Click() { Bench.StopAdding(); }
+
+void TFRMMS::ButtonB3Click()
+{
+    if (Bench.ConfirmWeight())
+        moveOn(GroupBoxB, GroupBoxC);
+}
+
+void TFRMMS::ButtonC1Click() { Bench.StartStockSolvent(); }
+void TFRMMS::ButtonC2Click() { Bench.StopAdding(); }
+
+void TFRMMS::ButtonC3Click()
+{
+    if (Bench.ConfirmStockFill())
+        completed(GroupBoxC);
+}
+
+void TFRMMS::ButtonD1Click()
+{
+    if (Bench.ConfirmDilutionFlask(ComboBoxD1->currentIndex()))
+        moveOn(GroupBoxD, GroupBoxE);
+}
+
+void TFRMMS::ButtonE1Click()
+{
+    if (Bench.ConfirmPipette(ComboBoxE1->currentIndex()))
+        moveOn(GroupBoxE, GroupBoxF);
+}
+
+void TFRMMS::ButtonF1Click() { Bench.StartDilutionSolvent(); }
+void TFRMMS::ButtonF2Click() { Bench.StopAdding(); }
+
+void TFRMMS::ButtonF3Click()
+{
+    if (Bench.ConfirmDilutionFill())
+        completed(GroupBoxF);
+}
+
+void TFRMMS::ButtonM1Click()
+{
+    Timer1->stop();
+    RefreshBench();
+}
+
+void TFRMMS::ButtonM2Click()
+{
+    Bench.RepeatStep();
+    switch (Bench.step) {
+    case BenchStep::ChooseStockFlask: ComboBoxA1->setCurrentIndex(0); break;
+    case BenchStep::WeighSolute:
+        showWeight();
+        DrawBench();
+        break;
+    case BenchStep::FillStockFlask:
+        showStockFill();
+        DrawBench();
+        break;
+    case BenchStep::ChooseDilutionFlask: ComboBoxD1->setCurrentIndex(0); break;
+    case BenchStep::ChoosePipette: ComboBoxE1->setCurrentIndex(0); break;
+    case BenchStep::FillDilutionFlask:
+        showDilutionFill();
+        DrawBench();
+        break;
+    }
+}
+
+void TFRMMS::ButtonM3Click()
+{
+    Bench.Return();
+    ShowScreen(ScreenId::SessionControl);
+}
+
+void TFRMMS::ButtonM4Click()
+{
+    if (Bench.SaveBench())
+        ShowScreen(ScreenId::SessionControl);
+}
+
+void TFRMMS::Timer1Timer()
+{
+    Timer1->stop();  // a slow tick must not overlap the next
+    Bench.BenchTick(TrackBar1->value());
+    switch (Bench.step) {
+    case BenchStep::WeighSolute: showWeight(); break;
+    case BenchStep::FillStockFlask: showStockFill(); break;
+    case BenchStep::FillDilutionFlask: showDilutionFill(); break;
+    default: break;
+    }
+    DrawBench();
+    if (Bench.timerRunning())
+        Timer1->start();
+}
+
+void TFRMMS::DrawBench()
+{
+    const BenchDrawing d = ComputeBenchDrawing(Bench.step, Bench.weight, Bench.stockFill, Bench.dilutionFill);
+    switch (d.pile) {
+    case BenchDrawing::Pile::Show: {
+        const int b = d.pileSize;
+        Shape1->setGeometry(Image1->x() + 76 - b, Image1->y() + 387 - b, 2 * b, b);
+        Shape1->show();
+        Shape1->raise();
+        Shape1->update();
+        break;
+    }
+    case BenchDrawing::Pile::Hide: Shape1->hide(); break;
+    case BenchDrawing::Pile::Keep: break;
+    }
+
+    // A fresh copy of the bare picture every time, so nothing of an earlier content remains.
+    QImage next = flaskPicture_;
+    {
+        QPainter p(&next);
+        for (const PixelSpan& s : d.liquid)
+            fillSpan(p, s, Qt::white);
+        for (const PixelSpan& s : d.meniscus)
+            fillSpan(p, s, Qt::white);
+        fillSpan(p, d.mark, Qt::black);  // the liquid never hides the mark
+    }
+    benchPicture_ = std::move(next);
+    Image1->repaint();
+}
+
+void TFRMMS::Image1Paint(QPainter& painter) { painter.drawImage(0, 0, benchPicture_); }
