@@ -6,7 +6,8 @@
 
 #include <array>
 
-// Constant tables, 1201 points each (generated from the stated values and measured band shapes).
+// Constant tables, 1201 points each, generated at build time from their fixed values and the
+// measured band shapes (tools/spectral_tables).
 extern const Spectrum& MolarAbsorptivity(int material);  // material 1..3; litres per mole per cm
 extern const Spectrum& TolueneAbsorbance();
 extern const Spectrum& UvLampOutput();

@@ -1,5 +1,5 @@
 // The six constant tables of the spectral model. Their data is generated at build time by
-// tools/spectral_tables from the telling values and the measured band shapes.
+// tools/spectral_tables from their fixed values and the measured band shapes.
 #include "model/spectral_model.h"
 
 namespace {

@@ -55,7 +55,7 @@ struct Row {
 using enum TableId;
 using enum Check;
 
-// Everything the tables are required to hold: stated values, zero ranges, plateaus and maxima.
+// Everything the tables are required to hold: fixed values, zero ranges, plateaus and maxima.
 const Row Rows[] = {
     // Acenaphthene
     {Acen, Zero, 200.0, 269.5, 0, 0},
@@ -148,7 +148,7 @@ const Row Rows[] = {
 
 } // namespace
 
-TEST(SpectralTables, HoldTheirStatedValuesRangesAndMaxima)
+TEST(SpectralTables, HoldTheirFixedValuesRangesAndMaxima)
 {
     for (const Row& row : Rows) {
         const Spectrum& t = TableOf(row.table);

@@ -1,4 +1,4 @@
-// Builds the spectral model's six constant tables from their telling values and the measured band
+// Builds the spectral model's six constant tables from their fixed values and the measured band
 // shapes in data/, and writes them as C++ data that the model compiles in.
 //
 //   generate_spectral_tables DATA_DIR OUTPUT_FILE        write the tables
@@ -172,7 +172,7 @@ double Stretch(const std::vector<Anchor>& anchors, double measuredNm)
 // ---------------------------------------------------------------------------------------------
 // Compounds
 
-struct Stated {
+struct Fixed {
     double nm;
     double value;
     bool maximum;
@@ -185,7 +185,7 @@ struct CompoundRecipe {
     std::vector<Anchor> anchors;   // measured band positions and where they belong in the table
     double usedFrom, usedTo;       // the part of the measured curve taken over (measured nm)
     std::vector<Node> modelled;    // table nm: broad bands and tails the atlas does not cover
-    std::vector<Stated> stated;    // values the table must hold exactly
+    std::vector<Fixed> fixed;      // values the table must hold exactly
 };
 
 struct CompoundResult {
@@ -194,8 +194,8 @@ struct CompoundResult {
     std::vector<Anchor> anchors;       // after snapping to the smoothed maxima
 };
 
-// Smooth step in log space between the correction factors at the stated wavelengths: flat at each
-// stated point, so a band maximum stays where it is, and constant beyond the outer ones.
+// Smooth step in log space between the correction factors at the fixed wavelengths: flat at each
+// fixed point, so a band maximum stays where it is, and constant beyond the outer ones.
 double Correction(const std::vector<Node>& logFactors, double nm)
 {
     if (nm <= logFactors.front().nm)
@@ -234,8 +234,8 @@ CompoundResult BuildCompound(const CompoundRecipe& recipe, const std::string& da
         a.measuredNm = at;
     }
 
-    auto nearStated = [&](double nm) {
-        for (const Stated& s : recipe.stated)
+    auto nearFixed = [&](double nm) {
+        for (const Fixed& s : recipe.fixed)
             if (s.nm != nm && std::fabs(s.nm - nm) < 0.3)
                 return true;
         return false;
@@ -246,7 +246,7 @@ CompoundResult BuildCompound(const CompoundRecipe& recipe, const std::string& da
             const double nm = Stretch(result.anchors, n.nm);
             const bool isAnchor = std::any_of(result.anchors.begin(), result.anchors.end(),
                                               [&](const Anchor& a) { return a.measuredNm == n.nm; });
-            if (isAnchor || !nearStated(nm))
+            if (isAnchor || !nearFixed(nm))
                 nodes.push_back({nm, n.value});
         }
     for (const Node& n : recipe.modelled)
@@ -256,11 +256,11 @@ CompoundResult BuildCompound(const CompoundRecipe& recipe, const std::string& da
         if (!(nodes[k].nm - nodes[k - 1].nm > 0.05))
             throw std::runtime_error(std::string(recipe.name) + ": nodes too close at " + std::to_string(nodes[k].nm));
 
-    // The stated wavelengths become nodes of the shape, then every node is scaled by the smooth
-    // correction that brings the stated ones onto their values.
+    // The fixed wavelengths become nodes of the shape, then every node is scaled by the smooth
+    // correction that brings the fixed ones onto their values.
     const MonotoneCurve shape(nodes, true);
     std::vector<Node> logFactors;
-    for (const Stated& s : recipe.stated) {
+    for (const Fixed& s : recipe.fixed) {
         const double base = shape(s.nm);
         logFactors.push_back({s.nm, std::log(s.value / base)});
         const bool present = std::any_of(nodes.begin(), nodes.end(), [&](const Node& n) { return n.nm == s.nm; });
@@ -271,7 +271,7 @@ CompoundResult BuildCompound(const CompoundRecipe& recipe, const std::string& da
     std::sort(nodes.begin(), nodes.end(), [](const Node& a, const Node& b) { return a.nm < b.nm; });
     for (Node& n : nodes)
         n.value *= Correction(logFactors, n.nm);
-    for (const Stated& s : recipe.stated)
+    for (const Fixed& s : recipe.fixed)
         for (Node& n : nodes)
             if (n.nm == s.nm)
                 n.value = s.value;
@@ -281,8 +281,13 @@ CompoundResult BuildCompound(const CompoundRecipe& recipe, const std::string& da
         const double nm = WavelengthAt(i);
         result.table[i] = (nm >= recipe.fromNm && nm <= recipe.toNm) ? static_cast<float>(curve(nm)) : 0.0f;
     }
-    for (const Stated& s : recipe.stated)
-        result.table[IndexOf(s.nm)] = static_cast<float>(s.value);
+    for (const Fixed& s : recipe.fixed) {
+        const int i = IndexOf(s.nm);
+        result.table[i] = static_cast<float>(s.value);
+        // A shape edit that moves a band is caught here, before any program is built on it.
+        if (s.maximum && !(result.table[i] > result.table[i - 1] && result.table[i] > result.table[i + 1]))
+            throw std::runtime_error(std::string(recipe.name) + ": no maximum at " + std::to_string(s.nm));
+    }
     return result;
 }
 
@@ -576,7 +581,7 @@ int main(int argc, char** argv)
         }
 
         std::ostringstream out;
-        out << "// Generated by generate_spectral_tables (tools/spectral_tables) from the telling values and\n"
+        out << "// Generated by generate_spectral_tables (tools/spectral_tables) from the fixed values and\n"
                "// the measured spectra in tools/spectral_tables/data. Do not edit; change the generator.\n\n";
         for (const NamedTable& t : tables)
             WriteTable(out, t.name, t.table);
