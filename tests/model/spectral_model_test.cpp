@@ -118,6 +118,7 @@ TEST(CuvetteSpectrum, SampleIsBeerLambertOverTolueneClippedToTheInstrument)
         {0, 0, 0, 258.0, 1.95884f},           // toluene alone
         {1.0, 0, 0, 293.0, 6.0f},             // far too concentrated: clipped
         {-1.0, 0, 0, 293.0, 0.0f},            // a negative concentration from a damaged record
+        {std::nan(""), 0, 0, 293.0, 0.0f},    // never a NaN into the spectra
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.nm << " nm");
