@@ -1,0 +1,8 @@
+// libFuzzer entry: bytes taken as a session file.
+#include "tests/fuzz/session_fuzz_harness.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzSessionBytes(data, size);
+    return 0;
+}
