@@ -8,6 +8,8 @@
 
 enum ScanSpeed : std::int32_t { Fast = 1, Medium = 2, Slow = 3 };
 enum MeasurementModeCode : std::int32_t { AbsorbanceMode = 1, TransmittanceMode = 2 };
+// Colour of the temperature indicator: green at rest, blinking red and maroon while the temperature moves.
+enum class IndicatorColour { Green, Red, Maroon };
 
 struct Spectrometer {
     Spectrum cuvetteAbs{}, cuvetteTra{};      // true spectrum of the cuvette in the holder
@@ -24,6 +26,7 @@ struct Spectrometer {
     std::int32_t temperatureNow = 2000, temperatureTarget = 2000;  // hundredths of a degree C
     std::int32_t temperatureMin = 10, temperatureMax = 30;         // whole degrees C
     bool temperatureChanging = false;
+    IndicatorColour indicator = IndicatorColour::Green;  // what the indicator shows now (it blinks from it)
     std::string measurementTitle;
 
     Spectrometer();
