@@ -1,11 +1,583 @@
 #include "screens/kvl_b01_f07_measurement/kvl_b01_f07_measurement.h"
 
+#include "model/number_text.h"
+#include "session/dialogs.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 TFRMME* FRMME = nullptr;
+
+namespace {
+const char* const HelpLines[] = {
+    "Load Sample / Load Reference:",
+    "",
+    "These buttons allow you to place a cuvette containing liquid into the absorption spectrometer.",
+    "In the case of \"Load Reference\" the cuvette contains the solvent, which in this experiment is",
+    "toluene. In the case of \"Load Sample\", the solution prepared in the solution preparation stage",
+    "is loaded.",
+    "",
+    "Wavelength Scan:",
+    "",
+    "This allows you to measure the absorption spectrum of the loaded cuvette. If a reference",
+    "solution is measured, this will be subtracted from subsequent sample measurements to correct",
+    "for the cuvette and solvent absorbance. Otherwise the reference absorbance values will be zero,",
+    "which is equivalent to using air as a reference.",
+    "",
+    "Single Wavelength:",
+    "",
+    "This allows you to monitor a single wavelength and  examine the absorbance and the transmittance.",
+    "You can select different integaration times to improve the precision of the measurements.",
+};
+
+std::string HelpText()
+{
+    std::string text;
+    for (std::size_t i = 0; i < std::size(HelpLines); ++i) {
+        if (i > 0)
+            text += "\r\n";
+        text += HelpLines[i];
+    }
+    return text;
+}
+
+template <typename T>
+T* Named(T* widget, const char* name, int x, int y, int w, int h)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int x, int y, int w, int h)
+{
+    return Named(new QLabel(QString::fromUtf8(text), parent), name, x, y, w, h);
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int x, int y, int w, int h)
+{
+    return Named(new QPushButton(QString::fromUtf8(caption), parent), name, x, y, w, h);
+}
+
+QFont TitleFont(int pixelSize)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
+void MakeTitle(QLabel* label, int pixelSize)
+{
+    label->setFont(TitleFont(pixelSize));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, ScreenColors::Red);
+    label->setPalette(pal);
+}
+
+QColor ColourOf(IndicatorColour colour)
+{
+    switch (colour) {
+    case IndicatorColour::Red: return ScreenColors::Red;
+    case IndicatorColour::Maroon: return ScreenColors::Maroon;
+    default: return ScreenColors::Green;
+    }
+}
+
+QString Text(std::string_view text) { return DisplayText(text); }
+std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
+} // namespace
+
+// ---- small controls ----
+
+void FormEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Only the user moving to another control of the form is an Exit. A message box or another window
+    // taking the focus is not (it would run the check again from inside itself), nor is the edit being
+    // hidden or disabled by an operation (that would run a check in the middle of the operation).
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return;
+    if (!isVisibleTo(window()) || !isEnabled())
+        return;
+    if (onExit)
+        onExit();
+}
+
+void FormEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (onKeyPress)
+            onKeyPress(13);
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+HorizontalUpDown::HorizontalUpDown(QWidget* parent)
+    : QWidget(parent)
+{
+    Prev = new QToolButton(this);
+    Prev->setObjectName(QStringLiteral("UpDown1Prev"));
+    Prev->setArrowType(Qt::LeftArrow);
+    Next = new QToolButton(this);
+    Next->setObjectName(QStringLiteral("UpDown1Next"));
+    Next->setArrowType(Qt::RightArrow);
+    QObject::connect(Prev, &QToolButton::clicked, this, [this] { step(-1); });
+    QObject::connect(Next, &QToolButton::clicked, this, [this] { step(+1); });
+}
+
+void HorizontalUpDown::setBounds(int lower, int upper)
+{
+    lower_ = lower;
+    upper_ = std::max(lower, upper);
+    position_ = std::clamp(position_, lower_, upper_);
+}
+
+void HorizontalUpDown::resizeEvent(QResizeEvent*)
+{
+    const int half = width() / 2;
+    Prev->setGeometry(0, 0, half, height());
+    Next->setGeometry(half, 0, width() - half, height());
+}
+
+void HorizontalUpDown::setPosition(int position) { position_ = std::clamp(position, lower_, upper_); }
+
+void HorizontalUpDown::step(int delta)
+{
+    setPosition(position_ + delta);
+    if (onClick)
+        onClick();
+}
+
+void ShapeCircle::setBrushColor(const QColor& colour)
+{
+    colour_ = colour;
+    update();
+}
+
+void ShapeCircle::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::black);
+    p.setBrush(colour_);
+    const int d = std::min(width(), height()) - 1;
+    p.drawEllipse((width() - 1 - d) / 2, (height() - 1 - d) / 2, d, d);
+}
+
+void PlotBox::paintEvent(QPaintEvent*)
+{
+    if (onPaint)
+        onPaint();
+}
+
+void PlotBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
+        onClick(event->position().toPoint().x());
+}
+
+// ---- the form ----
 
 TFRMME::TFRMME()
     : VistrelForm(QStringLiteral("Kavlo - Vistrel - Measurement"), ScreenColors::Aqua)
 {
     setObjectName(QStringLiteral("FRMME"));
+
+    // Instrument view, in tab order.
+    LabelM1 = MakeLabel(this, "LabelM1", "Sample", 0, 8, 620, 25);
+    MakeTitle(LabelM1, 16);
+    ButtonT1 = MakeButton(this, "ButtonT1", "Load Sample", 9, 8, 100, 25);
+    ButtonT2 = MakeButton(this, "ButtonT2", "Load Reference", 112, 8, 100, 25);
+    ButtonT3 = MakeButton(this, "ButtonT3", "Wavelength Scan", 406, 8, 100, 25);
+    ButtonT4 = MakeButton(this, "ButtonT4", "Single Wavelength", 512, 8, 100, 25);
+
+    Panel1 = Named(new QFrame(this), "Panel1", 8, 40, 604, 350);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Label5 = MakeLabel(Panel1, "Label5", "", 10, 10, 584, 330);
+    Label5->setText(Text(HelpText()));
+    Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    CheckGroup1 = Named(new QGroupBox(QStringLiteral("Lamps On/Off"), this), "CheckGroup1", 9, 400, 100, 73);
+    CheckBoxL1 = Named(new QCheckBox(QStringLiteral(" Ultraviolet"), CheckGroup1), "CheckBoxL1", 8, 20, 88, 19);
+    CheckBoxL2 = Named(new QCheckBox(QStringLiteral(" Visible"), CheckGroup1), "CheckBoxL2", 8, 44, 88, 19);
+
+    GroupBox1 = Named(new QGroupBox(QStringLiteral("Temperature Control"), this), "GroupBox1", 131, 400, 189, 73);
+    LabelT1 = MakeLabel(GroupBox1, "LabelT1", "Target", 8, 24, 36, 14);
+    EditT1 = Named(new FormEdit(GroupBox1), "EditT1", 46, 20, 34, 21);
+    EditT1->setText(QStringLiteral("20"));
+    ShapeT1 = Named(new ShapeCircle(GroupBox1), "ShapeT1", 88, 16, 15, 29);
+    ShapeT1->setBrushColor(ScreenColors::Green);
+    LabelT2 = MakeLabel(GroupBox1, "LabelT2", "DegC = 20", 110, 24, 76, 14);
+    LabelT3 = MakeLabel(GroupBox1, "LabelT3", "Min: 10    Max: 30", 8, 50, 170, 14);
+
+    ButtonM1 = MakeButton(this, "ButtonM1", "Restart", 532, 414, 80, 25);
+    ButtonM2 = MakeButton(this, "ButtonM2", "Return", 532, 448, 80, 25);
+
+    // Scan view: lies over the whole instrument view when shown.
+    Panel2 = Named(new QFrame(this), "Panel2", 0, 0, 620, 480);
+    Panel2->setAutoFillBackground(true);
+    Label3 = MakeLabel(Panel2, "Label3", "Sample", 175, 3, 234, 17);
+    MakeTitle(Label3, 13);
+
+    GroupBox2 = Named(new QGroupBox(QStringLiteral("Wavelength Scan Control (nm)"), Panel2), "GroupBox2", 8, 4, 167, 94);
+    EditW1 = Named(new FormEdit(GroupBox2), "EditW1", 8, 20, 38, 21);
+    Label1 = MakeLabel(GroupBox2, "Label1", "nm  to", 50, 24, 36, 14);
+    EditW2 = Named(new FormEdit(GroupBox2), "EditW2", 88, 20, 38, 21);
+    Label2 = MakeLabel(GroupBox2, "Label2", "nm.", 130, 24, 30, 14);
+    Label6 = MakeLabel(GroupBox2, "Label6", "", 8, 50, 152, 34);
+    Label6->setText(Text("Wavelength scan range\r\nMin = 200,  Max = 800."));
+
+    RadioGroup1 = Named(new QGroupBox(QStringLiteral("Scan Speed"), Panel2), "RadioGroup1", 182, 20, 220, 38);
+    RadioButtonS1 = Named(new QRadioButton(QStringLiteral("Fast"), RadioGroup1), "RadioButtonS1", 8, 16, 68, 18);
+    RadioButtonS2 = Named(new QRadioButton(QStringLiteral("Medium"), RadioGroup1), "RadioButtonS2", 78, 16, 68, 18);
+    RadioButtonS3 = Named(new QRadioButton(QStringLiteral("Slow"), RadioGroup1), "RadioButtonS3", 148, 16, 68, 18);
+    RadioButtonS1->setChecked(true);
+
+    RadioGroup2 = Named(new QGroupBox(QStringLiteral("Measurement Mode"), Panel2), "RadioGroup2", 182, 60, 220, 38);
+    RadioButtonM1 = Named(new QRadioButton(QStringLiteral("Absorbance"), RadioGroup2), "RadioButtonM1", 8, 16, 104, 18);
+    RadioButtonM2 = Named(new QRadioButton(QStringLiteral("Transmittance"), RadioGroup2), "RadioButtonM2", 112, 16, 104, 18);
+    RadioButtonM1->setChecked(true);
+
+    GroupBox3 = Named(new QGroupBox(QStringLiteral("Cursor (nm)"), Panel2), "GroupBox3", 409, 4, 96, 94);
+    EditC1 = Named(new FormEdit(GroupBox3), "EditC1", 6, 18, 50, 21);
+    UpDown1 = Named(new HorizontalUpDown(GroupBox3), "UpDown1", 58, 18, 32, 21);
+    UpDown1->setBounds(0, 0);
+    UpDown1->setPosition(0);
+    LabelC1 = MakeLabel(GroupBox3, "LabelC1", "Abs = 0.0000", 6, 48, 86, 14);
+    LabelC2 = MakeLabel(GroupBox3, "LabelC2", "Tra = 0.0000", 6, 68, 86, 14);
+
+    ButtonS1 = MakeButton(Panel2, "ButtonS1", "Scan", 514, 4, 100, 25);
+    ButtonS2 = MakeButton(Panel2, "ButtonS2", "Return", 514, 39, 100, 25);
+    ButtonS3 = MakeButton(Panel2, "ButtonS3", "Save and Return", 514, 73, 100, 25);
+    PaintBox1 = Named(new PlotBox(Panel2), "PaintBox1", 3, 101, 615, 377);
+    PaintBox1->setCursor(Qt::CrossCursor);
+    Panel2->hide();
+
+    // Events.
+    connect(ButtonT1, &QPushButton::clicked, this, [this] { ButtonT1Click(); });
+    connect(ButtonT2, &QPushButton::clicked, this, [this] { ButtonT2Click(); });
+    connect(ButtonT3, &QPushButton::clicked, this, [this] { ButtonT3Click(); });
+    connect(ButtonT4, &QPushButton::clicked, this, [this] { ButtonT4Click(); });
+    connect(ButtonM1, &QPushButton::clicked, this, [this] { ButtonM1Click(); });
+    connect(ButtonM2, &QPushButton::clicked, this, [this] { ButtonM2Click(); });
+    connect(ButtonS1, &QPushButton::clicked, this, [this] { ButtonS1Click(); });
+    connect(ButtonS2, &QPushButton::clicked, this, [this] { ButtonS2Click(); });
+    connect(ButtonS3, &QPushButton::clicked, this, [this] { ButtonS3Click(); });
+    EditW1->onExit = [this] { EditW1Exit(); };
+    EditW2->onExit = [this] { EditW2Exit(); };
+    EditT1->onExit = [this] { EditT1Exit(); };
+    EditC1->onExit = [this] { EditC1Exit(); };
+    EditW1->onKeyPress = [this](char key) { EditW1KeyPress(key); };
+    EditW2->onKeyPress = [this](char key) { EditW2KeyPress(key); };
+    EditT1->onKeyPress = [this](char key) { EditT1KeyPress(key); };
+    EditC1->onKeyPress = [this](char key) { EditC1KeyPress(key); };
+    UpDown1->onClick = [this] { UpDown1Click(); };
+    PaintBox1->onClick = [this](int x) { PaintBox1Click(x); };
+    PaintBox1->onPaint = [this] { PaintBox1Paint(); };
+    connect(RadioButtonM1, &QRadioButton::toggled, this, [this] { RadioButtonM1Change(); });
+    connect(RadioButtonM2, &QRadioButton::toggled, this, [this] { RadioButtonM2Change(); });
+
+    // The timer runs from program start, whether or not the screen is shown.
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    Timer1->start();
 }
 
-void TFRMME::OpenMeasurementScreen() {}
+void TFRMME::OpenMeasurementScreen() { ::OpenMeasurementScreen(*this); }
+
+void TFRMME::ButtonT1Click() { LoadSample(*this); }
+void TFRMME::ButtonT2Click() { LoadReference(*this); }
+void TFRMME::ButtonT3Click() { OpenScanView(*this, CheckBoxL1->isChecked(), CheckBoxL2->isChecked()); }
+void TFRMME::ButtonT4Click() { NoticeBox("Not available for this experiment"); }
+void TFRMME::ButtonM1Click() { OpenMeasurementScreen(); }
+void TFRMME::ButtonM2Click() { ShowScreen(ScreenId::SessionControl); }
+
+void TFRMME::ButtonS1Click()
+{
+    ScanButtonPress(*this, Utf8(ButtonS1->text()), Utf8(EditW1->text()), Utf8(EditW2->text()), CheckBoxL1->isChecked(),
+                    CheckBoxL2->isChecked(), SelectedSpeed());
+}
+
+void TFRMME::ButtonS2Click() { ReturnFromScanView(*this); }
+void TFRMME::ButtonS3Click() { SaveMeasurement(*this, SelectedSpeed(), SelectedMode()); }
+
+void TFRMME::EditW1Exit() { SetStartWavelength(*this, Utf8(EditW1->text())); }
+void TFRMME::EditW2Exit() { SetEndWavelength(*this, Utf8(EditW2->text())); }
+void TFRMME::EditT1Exit() { SetTargetTemperature(*this, Utf8(EditT1->text())); }
+void TFRMME::EditC1Exit() { SetCursorWavelength(*this, Utf8(EditC1->text())); }
+
+void TFRMME::EditW1KeyPress(char key)
+{
+    if (key == 13)
+        EditW1Exit();
+}
+void TFRMME::EditW2KeyPress(char key)
+{
+    if (key == 13)
+        EditW2Exit();
+}
+void TFRMME::EditT1KeyPress(char key)
+{
+    if (key == 13)
+        EditT1Exit();
+}
+void TFRMME::EditC1KeyPress(char key)
+{
+    if (key == 13)
+        EditC1Exit();
+}
+
+void TFRMME::UpDown1Click() { CursorFromUpDown(*this, UpDown1->position()); }
+void TFRMME::PaintBox1Click(int x) { CursorFromPlotClick(*this, x, PaintBox1->width()); }
+
+void TFRMME::PaintBox1Paint()
+{
+    if (PlotPicture.isNull())
+        DrawPlot();
+    QPainter p(PaintBox1);
+    p.drawPixmap(0, 0, PlotPicture);
+}
+
+void TFRMME::RadioButtonM1Change()
+{
+    if (RadioButtonM1->isChecked())
+        PaintPlot();
+}
+
+void TFRMME::RadioButtonM2Change()
+{
+    if (RadioButtonM2->isChecked())
+        PaintPlot();
+}
+
+void TFRMME::Timer1Timer()
+{
+    Timer1->stop();
+    SpectrometerTick(*this);
+    Timer1->start();
+}
+
+ScanSpeed TFRMME::SelectedSpeed() const
+{
+    if (RadioButtonS2->isChecked())
+        return Medium;
+    if (RadioButtonS3->isChecked())
+        return Slow;
+    return Fast;
+}
+
+MeasurementModeCode TFRMME::SelectedMode() const
+{
+    return RadioButtonM2->isChecked() ? TransmittanceMode : AbsorbanceMode;
+}
+
+// ---- what the engine shows ----
+
+QWidget* TFRMME::ControlOf(PanelControl control) const
+{
+    switch (control) {
+    case PanelControl::LabelM1: return LabelM1;
+    case PanelControl::ButtonT1: return ButtonT1;
+    case PanelControl::ButtonT2: return ButtonT2;
+    case PanelControl::ButtonT3: return ButtonT3;
+    case PanelControl::ButtonT4: return ButtonT4;
+    case PanelControl::ButtonM1: return ButtonM1;
+    case PanelControl::ButtonM2: return ButtonM2;
+    case PanelControl::EditT1: return EditT1;
+    case PanelControl::LabelT2: return LabelT2;
+    case PanelControl::LabelT3: return LabelT3;
+    case PanelControl::Label3: return Label3;
+    case PanelControl::EditW1: return EditW1;
+    case PanelControl::EditW2: return EditW2;
+    case PanelControl::RadioGroup1: return RadioGroup1;
+    case PanelControl::RadioGroup2: return RadioGroup2;
+    case PanelControl::EditC1: return EditC1;
+    case PanelControl::UpDown1: return UpDown1;
+    case PanelControl::ButtonS1: return ButtonS1;
+    case PanelControl::ButtonS2: return ButtonS2;
+    case PanelControl::ButtonS3: return ButtonS3;
+    case PanelControl::PaintBox1: return PaintBox1;
+    }
+    return nullptr;
+}
+
+void TFRMME::ShowView(PanelView view)
+{
+    Panel1->setVisible(view == PanelView::Instrument);
+    if (view == PanelView::Scan) {
+        Panel2->raise();
+        Panel2->show();
+    } else {
+        Panel2->hide();
+    }
+}
+
+void TFRMME::SetEnabled(PanelControl control, bool enabled)
+{
+    if (QWidget* w = ControlOf(control))
+        w->setEnabled(enabled);
+}
+
+void TFRMME::SetText(PanelControl control, std::string_view text)
+{
+    QWidget* w = ControlOf(control);
+    if (auto* label = qobject_cast<QLabel*>(w))
+        label->setText(Text(text));
+    else if (auto* edit = qobject_cast<QLineEdit*>(w))
+        edit->setText(Text(text));
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        button->setText(Text(text));
+}
+
+void TFRMME::SetIndicator(IndicatorColour colour) { ShapeT1->setBrushColor(ColourOf(colour)); }
+
+void TFRMME::SetUpDownBounds(int lower, int upper) { UpDown1->setBounds(lower, upper); }
+void TFRMME::SetUpDownPosition(int position) { UpDown1->setPosition(position); }
+
+void TFRMME::SelectSpeedAndMode(ScanSpeed speed, MeasurementModeCode mode)
+{
+    (speed == Medium ? RadioButtonS2 : speed == Slow ? RadioButtonS3 : RadioButtonS1)->setChecked(true);
+    (mode == TransmittanceMode ? RadioButtonM2 : RadioButtonM1)->setChecked(true);
+}
+
+void TFRMME::ShowSessionControl() { ShowScreen(ScreenId::SessionControl); }
+
+void TFRMME::PaintPlot()
+{
+    DrawPlot();
+    PaintBox1->repaint();
+}
+
+void TFRMME::DrawPlot()
+{
+    const Spectrometer& s = TheSpectrometer;
+    const int Wd = PaintBox1->width();
+    const int Ht = PaintBox1->height();
+    QPixmap picture(Wd, Ht);
+    QPainter p(&picture);
+    p.setFont(PaintBox1->font());
+    p.setBackgroundMode(Qt::OpaqueMode);
+    p.setBackground(Qt::white);
+
+    // 1. A white field with a one-pixel black frame.
+    p.setPen(Qt::black);
+    p.setBrush(Qt::white);
+    p.drawRect(0, 0, Wd - 1, Ht - 1);
+    const int W = Wd - 2;
+    const int H = Ht - 2;
+
+    // 2. Indices of the range and of the scan's progress (kept inside the spectrum whatever the state).
+    const int i0 = std::clamp(WavelengthIndex(s.startWavelength), 0, SpectrumPoints - 2);
+    const int i1 = std::clamp(WavelengthIndex(s.endWavelength), i0 + 1, SpectrumPoints - 1);
+    const int ip = std::clamp(WavelengthIndex(s.scanPosition), i0, i1);
+    const float xs = static_cast<float>(W) / static_cast<float>(i1 - i0);
+    const auto xOf = [&](int i) { return static_cast<int>(static_cast<float>(i - i0) * xs); };
+
+    // 3. Wavelength ticks along the top edge, spaced by the width of the range.
+    const int r = s.endWavelength - s.startWavelength;
+    const int d = r >= 200 ? 50 : r >= 100 ? 20 : r >= 50 ? 10 : r >= 21 ? 5 : r >= 11 ? 2 : 1;
+    for (int t = 200; t < s.endWavelength;) {
+        t += d;
+        if (t <= s.startWavelength)
+            continue;
+        const int x = xOf(WavelengthIndex(t));
+        if (20 < x && x < W - 20) {
+            p.drawLine(x, 1, x, 5);
+            p.drawText(QRect(x, 5, 60, 30), Qt::AlignLeft | Qt::AlignTop, QString::number(t));
+        }
+    }
+
+    // 4. The curve, on a scale that follows the largest value revealed so far.
+    const bool transmittance = RadioButtonM2->isChecked();
+    const Spectrum& values = s.sampleLoaded ? (transmittance ? s.sampleTra : s.sampleAbs)
+                                            : (transmittance ? s.referenceTra : s.referenceAbs);
+    const float limit = transmittance ? 1.0f : 2.0f;
+    float top = 0.0f;
+    for (int i = i0; i <= ip; ++i)
+        if (values[i] > top)
+            top = values[i];
+    top = std::clamp(top, 0.02f, limit);
+    top *= 1.05f;
+    QPolygon curve;
+    curve.reserve(ip - i0 + 1);
+    for (int i = i0; i <= ip; ++i) {
+        float value = values[i];
+        if (!(value >= 0.0f))  // also a NaN from a damaged file
+            value = 0.0f;
+        if (value > top)
+            value = top;
+        int y = H - static_cast<int>(static_cast<float>(H) * value / top);
+        if (y < 1)
+            y = 1;
+        if (y == H)
+            y = H - 1;
+        curve << QPoint(xOf(i), y);
+    }
+    // A lone first point is only a move: nothing to draw yet.
+    p.setPen(ScreenColors::Lime);
+    if (curve.size() > 1)
+        p.drawPolyline(curve);
+
+    // 5. Value ticks along the left edge, only on a finished or stored scan.
+    if (s.scanPosition == s.endWavelength) {
+        float step = 0.01f;
+        int width = 3;
+        int decimals = 2;
+        if (top > 1.1f) {
+            step = 0.2f;
+            width = 3;
+            decimals = 1;
+        } else if (top > 0.55f) {
+            step = 0.1f;
+            width = 3;
+            decimals = 1;
+        } else if (top > 0.22f) {
+            step = 0.05f;
+            width = 4;
+            decimals = 2;
+        } else if (top > 0.11f) {
+            step = 0.02f;
+            width = 4;
+            decimals = 2;
+        }
+        for (float v = 0.0f; v < top;) {
+            v += step;
+            const int y = H - static_cast<int>(static_cast<float>(H) * v / top);
+            if (10 < y && y < H - 10) {
+                p.setPen(ScreenColors::Grey);
+                p.drawLine(1, y, 4, y);
+                p.setPen(Qt::black);
+                p.drawText(QRect(6, y - 7, 60, 30), Qt::AlignLeft | Qt::AlignTop,
+                           QString::fromStdString(FixedText(v, width, decimals)));
+            }
+        }
+    }
+
+    // 6. The cursor.
+    const int ci = std::clamp(s.cursorIndex, 0, SpectrumPoints - 1);
+    const int xc = static_cast<int>(std::trunc(static_cast<double>(ci - i0) * W / (i1 - i0)));
+    p.setPen(Qt::black);
+    p.drawLine(xc, 1, xc, H);
+    p.end();
+
+    // 7. Readouts at the cursor, both kinds whatever the mode.
+    const Spectrum& abs = s.sampleLoaded ? s.sampleAbs : s.referenceAbs;
+    const Spectrum& tra = s.sampleLoaded ? s.sampleTra : s.referenceTra;
+    LabelC1->setText(QString::fromStdString("Abs = " + FixedText(abs[ci], 6, 4)));
+    LabelC2->setText(QString::fromStdString("Tra = " + FixedText(tra[ci], 6, 4)));
+    EditC1->setText(QString::fromStdString(FixedText(ci / 2.0 + 200, 5, 1)));
+
+    // 8. The finished picture replaces the shown one in one step.
+    PlotPicture = picture;
+}

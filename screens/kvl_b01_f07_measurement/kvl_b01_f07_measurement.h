@@ -1,14 +1,186 @@
-// Screen TFRMME.
+// The measurement screen: the simulated spectrometer's front panel with its instrument view and its
+// scan view (range, speed, mode, cursor and the spectrum plot).
 #pragma once
 
 #include "app/shell.h"
+#include "model/scan_engine.h"
 
-class TFRMME : public VistrelForm {
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+// An edit whose Exit (focus leaving it for another control of the form) and key presses reach handlers.
+class FormEdit : public QLineEdit {
+public:
+    explicit FormEdit(QWidget* parent) : QLineEdit(parent) {}
+    std::function<void()> onExit;
+    // Called with the typed character; 13 for Enter.
+    std::function<void(char)> onKeyPress;
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A horizontal up-down: two arrow buttons stepping a position between two bounds, no wrap.
+class HorizontalUpDown : public QWidget {
+public:
+    explicit HorizontalUpDown(QWidget* parent);
+    void setBounds(int lower, int upper);
+    void setPosition(int position);
+    int lower() const { return lower_; }
+    int upper() const { return upper_; }
+    int position() const { return position_; }
+
+    QToolButton* Prev;  // left arrow: one step down
+    QToolButton* Next;  // right arrow: one step up
+    // Run after an arrow click has moved (or tried to move) the position.
+    std::function<void()> onClick;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void step(int delta);
+    int lower_ = 0;
+    int upper_ = 0;
+    int position_ = 0;
+};
+
+// A round indicator with a settable fill colour.
+class ShapeCircle : public QWidget {
+public:
+    explicit ShapeCircle(QWidget* parent) : QWidget(parent) {}
+    void setBrushColor(const QColor& colour);
+    QColor brushColor() const { return colour_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor colour_{0x00, 0x80, 0x00};
+};
+
+// The plot area: shows the last picture PaintPlot drew and reports clicks.
+class PlotBox : public QWidget {
+public:
+    explicit PlotBox(QWidget* parent) : QWidget(parent) {}
+    std::function<void()> onPaint;
+    std::function<void(int x)> onClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+class TFRMME : public VistrelForm, public MeasurementPanel {
 public:
     TFRMME();
 
+    // Instrument view
+    QLabel* LabelM1;
+    QPushButton* ButtonT1;
+    QPushButton* ButtonT2;
+    QPushButton* ButtonT3;
+    QPushButton* ButtonT4;
+    QFrame* Panel1;
+    QLabel* Label5;
+    QGroupBox* CheckGroup1;
+    QCheckBox* CheckBoxL1;
+    QCheckBox* CheckBoxL2;
+    QGroupBox* GroupBox1;
+    QLabel* LabelT1;
+    FormEdit* EditT1;
+    QLabel* LabelT2;
+    ShapeCircle* ShapeT1;
+    QLabel* LabelT3;
+    QPushButton* ButtonM1;
+    QPushButton* ButtonM2;
+    QTimer* Timer1;
+
+    // Scan view
+    QFrame* Panel2;
+    QLabel* Label3;
+    QGroupBox* GroupBox2;
+    FormEdit* EditW1;
+    QLabel* Label1;
+    FormEdit* EditW2;
+    QLabel* Label2;
+    QLabel* Label6;
+    QGroupBox* RadioGroup1;
+    QRadioButton* RadioButtonS1;
+    QRadioButton* RadioButtonS2;
+    QRadioButton* RadioButtonS3;
+    QGroupBox* RadioGroup2;
+    QRadioButton* RadioButtonM1;
+    QRadioButton* RadioButtonM2;
+    QGroupBox* GroupBox3;
+    FormEdit* EditC1;
+    HorizontalUpDown* UpDown1;
+    QLabel* LabelC1;
+    QLabel* LabelC2;
+    QPushButton* ButtonS1;
+    QPushButton* ButtonS2;
+    QPushButton* ButtonS3;
+    PlotBox* PaintBox1;
+
+    // The last picture of the plot, exactly as it was copied onto PaintBox1.
+    QPixmap PlotPicture;
+
     void OpenMeasurementScreen();
     void Refresh() override { OpenMeasurementScreen(); }
+
+    void ButtonT1Click();
+    void ButtonT2Click();
+    void ButtonT3Click();
+    void ButtonT4Click();
+    void ButtonM1Click();
+    void ButtonM2Click();
+    void ButtonS1Click();
+    void ButtonS2Click();
+    void ButtonS3Click();
+    void EditW1Exit();
+    void EditW2Exit();
+    void EditT1Exit();
+    void EditC1Exit();
+    void EditW1KeyPress(char key);
+    void EditW2KeyPress(char key);
+    void EditT1KeyPress(char key);
+    void EditC1KeyPress(char key);
+    void UpDown1Click();
+    void PaintBox1Click(int x);
+    void PaintBox1Paint();
+    void RadioButtonM1Change();
+    void RadioButtonM2Change();
+    void Timer1Timer();
+
+    ScanSpeed SelectedSpeed() const;
+    MeasurementModeCode SelectedMode() const;
+
+    // MeasurementPanel
+    void ShowView(PanelView view) override;
+    void SetEnabled(PanelControl control, bool enabled) override;
+    void SetText(PanelControl control, std::string_view text) override;
+    void SetIndicator(IndicatorColour colour) override;
+    void SetUpDownBounds(int lower, int upper) override;
+    void SetUpDownPosition(int position) override;
+    void SelectSpeedAndMode(ScanSpeed speed, MeasurementModeCode mode) override;
+    // Draws the plot into an off-screen picture, writes the readouts and shows it at once.
+    void PaintPlot() override;
+    void ShowSessionControl() override;
+
+private:
+    QWidget* ControlOf(PanelControl control) const;
+    void DrawPlot();
 };
 
 extern TFRMME* FRMME;
