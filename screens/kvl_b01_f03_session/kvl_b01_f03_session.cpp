@@ -2,7 +2,7 @@
 
 #include "app/settings/supervisor_settings.h"
 #include "model/session_control.h"
-#include "screens/kvl_b01_f03_session/entry_helpers.h"
+#include "screens/kvl_b01_f03_session/form_controls.h"
 #include "session/dialogs.h"
 #include "session/session_record.h"
 
@@ -29,31 +29,18 @@ TFRMSC::TFRMSC()
 {
     setObjectName(QStringLiteral("FRMSC"));
 
-    auto bevel = [this](const char* name, int x, int y, int w, int h) {
-        auto* f = new QFrame(this);
-        f->setObjectName(QString::fromLatin1(name));
-        f->setFrameStyle(QFrame::Box | QFrame::Sunken);
-        f->setGeometry(x, y, w, h);
-        return f;
-    };
+    auto bevel = [this](const char* name, int x, int y, int w, int h) { return PlaceBevel(this, name, {x, y, w, h}); };
     auto label = [this](const char* name, int x, int y, const char* caption, const QColor& colour = Qt::black) {
-        auto* l = new QLabel(QString::fromUtf8(caption), this);
-        l->setObjectName(QString::fromLatin1(name));
+        QLabel* l = PlaceLabel(this, name, {x, y}, QString::fromUtf8(caption));
         QPalette pal = l->palette();
         pal.setColor(QPalette::WindowText, colour);
         l->setPalette(pal);
-        l->move(x, y);
-        l->adjustSize();
         return l;
     };
     auto button = [this](const char* name, int x, int y, int w, int h, const char* caption) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(x, y, w, h);
-        b->setCursor(Qt::PointingHandCursor);
-        b->setAutoDefault(false);
-        return b;
+        return PlaceButton(this, name, {x, y, w, h}, QString::fromLatin1(caption));
     };
+    auto edit = [this](const char* name, int x, int y, int w, int h) { return PlaceEdit(this, name, {x, y, w, h}); };
     auto checkBox = [this](const char* name, int x, int y, const char* caption) {
         auto* c = new QCheckBox(QString::fromLatin1(caption), this);
         c->setObjectName(QString::fromLatin1(name));
@@ -61,14 +48,6 @@ TFRMSC::TFRMSC()
         c->adjustSize();
         c->setCursor(Qt::PointingHandCursor);
         return c;
-    };
-    auto edit = [this](const char* name, int x, int y, int w, int h) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setGeometry(x, y, w, h);
-        e->setCursor(Qt::PointingHandCursor);
-        e->installEventFilter(this);
-        return e;
     };
     auto comboBox = [this](const char* name, int x, int y, int w, int h, const QStringList& items) {
         auto* c = new QComboBox(this);

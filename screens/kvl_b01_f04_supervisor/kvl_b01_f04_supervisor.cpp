@@ -1,7 +1,7 @@
 #include "screens/kvl_b01_f04_supervisor/kvl_b01_f04_supervisor.h"
 
 #include "model/session_generation.h"
-#include "screens/kvl_b01_f03_session/entry_helpers.h"
+#include "screens/kvl_b01_f03_session/form_controls.h"
 #include "session/dialogs.h"
 #include "session/session_record.h"
 
@@ -26,19 +26,9 @@ TFRMSU::TFRMSU()
 {
     setObjectName(QStringLiteral("FRMSU"));
 
-    auto bevel = [this](const char* name, int x, int y, int w, int h) {
-        auto* f = new QFrame(this);
-        f->setObjectName(QString::fromLatin1(name));
-        f->setFrameStyle(QFrame::Box | QFrame::Sunken);
-        f->setGeometry(x, y, w, h);
-        return f;
-    };
+    auto bevel = [this](const char* name, int x, int y, int w, int h) { return PlaceBevel(this, name, {x, y, w, h}); };
     auto label = [this](const char* name, int x, int y, const char* caption) {
-        auto* l = new QLabel(QString::fromUtf8(caption), this);
-        l->setObjectName(QString::fromLatin1(name));
-        l->move(x, y);
-        l->adjustSize();
-        return l;
+        return PlaceLabel(this, name, {x, y}, QString::fromUtf8(caption));
     };
     auto titleLabel = [&label](const char* name, int x, int y, const char* caption, int pixelSize) {
         QLabel* l = label(name, x, y, caption);
@@ -52,21 +42,9 @@ TFRMSU::TFRMSU()
         l->adjustSize();
         return l;
     };
-    auto edit = [this](const char* name, int x, int y, int w, int h) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setGeometry(x, y, w, h);
-        e->setCursor(Qt::PointingHandCursor);
-        e->installEventFilter(this);
-        return e;
-    };
+    auto edit = [this](const char* name, int x, int y, int w, int h) { return PlaceEdit(this, name, {x, y, w, h}); };
     auto button = [this](const char* name, int x, int y, int w, int h, const char* caption) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(x, y, w, h);
-        b->setCursor(Qt::PointingHandCursor);
-        b->setAutoDefault(false);
-        return b;
+        return PlaceButton(this, name, {x, y, w, h}, QString::fromLatin1(caption));
     };
 
     BevelA = bevel("BevelA", 80, 16, 458, 88);

@@ -1,0 +1,25 @@
+// Controls as the session control and supervisor screens lay them out: named, placed, with the
+// hand-point cursor where the user acts, and the behaviours of their edit boxes.
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// A lowered frame around a group of controls.
+QFrame* PlaceBevel(QWidget* form, const char* name, const QRect& place);
+// A label at its place, sized to its caption.
+QLabel* PlaceLabel(QWidget* form, const char* name, const QPoint& place, const QString& caption);
+QPushButton* PlaceButton(QWidget* form, const char* name, const QRect& place, const QString& caption);
+// An edit box whose key presses the form sees first (for its Enter handlers).
+QLineEdit* PlaceEdit(QWidget* form, const char* name, const QRect& place);
+
+// Every letter typed (or pasted) appears in upper case; the cursor stays where it was.
+void UpperCaseEntry(QLineEdit* edit);
+// The edit masks its text, showing each character as "*".
+void PasswordEntry(QLineEdit* edit);
