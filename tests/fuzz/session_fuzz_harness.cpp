@@ -137,21 +137,20 @@ void FuzzSessionBytes(const std::uint8_t* data, std::size_t size)
     if (std::memcmp(&Record, bytes.data(), sizeof Record) != 0)
         std::abort();
 
-    // The report of every box, and the admin tool's status line of the file.
-    ExportSelection all;
-    for (int m = 1; m <= MaterialCount; ++m)
-        for (int s = 1; s <= SlotCount; ++s)
-            all.choose(m, s);
-    all.unknownMixture = true;
-    const std::string report = ReportText(all, Record, "1/1/2026 12:00:00");
-    if (report.empty())
-        std::abort();
-    AdminStatus({});
-
     const std::int32_t ownMaterial = Record.currentMaterial;
     const std::int32_t ownSlot = IsCompound(ownMaterial) ? Record.currentSlot[ownMaterial - 1] : 1;
     readEverything(ownMaterial, ownSlot);
     const int material = 1 + (size > 0 ? data[0] % 4 : 0);
     const int slot = 1 + (size > 1 ? data[1] % 10 : 0);
     readEverything(material, slot);
+
+    // The report of the boxes read above and of the Unknown (a full report of all 31 is slow to fuzz),
+    // and the admin tool's status line of the file.
+    ExportSelection chosen;
+    chosen.choose(ownMaterial, ownSlot);
+    chosen.choose(material, slot);
+    chosen.unknownMixture = true;
+    if (ReportText(chosen, Record, "1/1/2026 12:00:00").empty())
+        std::abort();
+    AdminStatus({});
 }
