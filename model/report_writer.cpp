@@ -191,7 +191,9 @@ std::string ReportText(const ExportSelection& selection, const SessionRecord& re
 bool WriteReport(const std::string& fileName, const ExportSelection& selection, const SessionRecord& record,
                  std::string_view dateTimeText)
 {
-    if (WriteFileAtomically(fileName, ReportText(selection, record, dateTimeText)))
+    // A NUL cannot be part of a file name: the name would silently end there and name another file.
+    if (fileName.find('\0') == std::string::npos
+        && WriteFileAtomically(fileName, ReportText(selection, record, dateTimeText)))
         return true;
     NoticeBox("File creation failed.");
     return false;

@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <unistd.h>
 
 namespace {
 
@@ -92,6 +94,22 @@ int runDateLineChild(int argc, char* argv[])
     QTest::mouseClick(FRMEX->ButtonM1, Qt::LeftButton);
     return dialogs.notices.empty() ? 0 : 1;
 }
+
+// What a hostile-name row finds in the scratch folder before the export.
+enum Prepared { NothingMade, FolderMade, ReadOnlyFolderMade, FileMade };
+
+const std::string OldContent(100000, 'x');  // longer than the report: a partial overwrite would show
+
+// Every path below the scratch folder, relative to it, as raw bytes.
+std::set<std::string> treeBelow(const std::filesystem::path& root)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        names.insert(std::filesystem::relative(entry.path(), root).string());
+    return names;
+}
+
+std::string localName(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
 } // namespace
 
@@ -290,6 +308,101 @@ private slots:
         standIn.answer = QString::fromStdString((dir->path() / "r.csv").string());
         ClickButton(FRMEX, "ButtonM1");
         QVERIFY(ReadFileBytes(dir->path() / "r.csv").find("Perylene. Measurement number: 3\r\n") != std::string::npos);
+    }
+
+    // File names as the save dialog may return them: each is written as a whole report or refused
+    // with "File creation failed."; nothing else is left in the scratch folder and the screen stays.
+    void hostileFileNames_data()
+    {
+        QTest::addColumn<QString>("name");        // as the dialog returns it; relative names lie in the scratch folder
+        QTest::addColumn<int>("prepared");        // what is made first, under the name `made`
+        QTest::addColumn<QString>("made");
+        QTest::addColumn<QString>("writtenAs");   // where the report must land; empty: refused
+        const QString none;
+        const auto row = [&](const char* tag, const QString& name, int prepared, const QString& made,
+                             const QString& writtenAs) {
+            QTest::newRow(tag) << name << prepared << made << writtenAs;
+        };
+        const auto written = [&](const char* tag, const QString& name) { row(tag, name, NothingMade, none, name); };
+        const auto refused = [&](const char* tag, const QString& name) { row(tag, name, NothingMade, none, none); };
+
+        written("blanks inside", QStringLiteral("my export file.csv"));
+        written("blanks only", QStringLiteral("   "));
+        written("leading and trailing blanks", QStringLiteral("  r.csv  "));
+        written("signs and separators", QStringLiteral("-+,;'\"!.csv"));
+        written("nan", QStringLiteral("nan"));
+        written("1e39", QStringLiteral("1e39"));
+        written("non-ASCII letters", QStringLiteral("Ünïcødé.csv"));
+        written("CJK", QStringLiteral("日本.txt"));
+        written("244 bytes of non-ASCII", QString(120, QChar(0x00DC)) + QStringLiteral(".csv"));
+        written("tab", QStringLiteral("a\tb.csv"));
+        written("control character 0x01", QStringLiteral("a\x01" "b.csv"));
+        written("CR LF", QStringLiteral("a\r\nb.csv"));
+        refused("300 characters", QString(296, QLatin1Char('x')) + QStringLiteral(".csv"));
+        refused("NUL", QStringLiteral("a") + QChar(0) + QStringLiteral("b.csv"));
+        refused("empty", QString());
+        refused("the working folder", QStringLiteral("."));
+        refused("folder that does not exist", QStringLiteral("missing/r.csv"));
+        refused("nothing can be created there", QStringLiteral("/proc/vistrel-export.csv"));
+        row("a file in place of a folder", QStringLiteral("afile/r.csv"), FileMade, QStringLiteral("afile"), none);
+        row("existing folder", QStringLiteral("existing"), FolderMade, QStringLiteral("existing"), none);
+        row("existing folder with a slash", QStringLiteral("existing/"), FolderMade, QStringLiteral("existing"), none);
+        row("the Sessions folder", QStringLiteral("Sessions"), NothingMade, none, none);
+        row("existing report replaced", QStringLiteral("old.csv"), FileMade, QStringLiteral("old.csv"),
+            QStringLiteral("old.csv"));
+        // Root writes through missing write permission; anyone else is refused.
+        row("read-only folder", QStringLiteral("locked/r.csv"), ReadOnlyFolderMade, QStringLiteral("locked"),
+            ::geteuid() == 0 ? QStringLiteral("locked/r.csv") : none);
+    }
+
+    void hostileFileNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, prepared);
+        QFETCH(QString, made);
+        QFETCH(QString, writtenAs);
+        namespace fs = std::filesystem;
+        const fs::path root = dir->path();
+        if (prepared == FolderMade || prepared == ReadOnlyFolderMade)
+            fs::create_directory(root / localName(made));
+        if (prepared == FileMade)
+            WriteFileBytes(root / localName(made), OldContent);
+        if (prepared == ReadOnlyFolderMade)
+            fs::permissions(root / localName(made), fs::perms::owner_read | fs::perms::owner_exec);
+
+        loggedInStudent({{1, 4}, {3, 9}}, true);
+        untickEverything();
+        ShowScreen(ScreenId::Export);
+        ClickButton(FRMEX, "ButtonS1");
+        const QByteArray recordBefore(reinterpret_cast<const char*>(&Record), sizeof Record);
+        std::set<std::string> expectedTree = treeBelow(root);
+        standIn.answer = name;
+        ClickButton(FRMEX, "ButtonM1");
+        if (prepared == ReadOnlyFolderMade)
+            fs::permissions(root / localName(made), fs::perms::owner_all);
+
+        QCOMPARE(standIn.runs, 1);
+        ExportSelection chosen;
+        chosen.choose(1, 4);
+        chosen.choose(3, 9);
+        chosen.unknownMixture = true;
+        if (writtenAs.isEmpty()) {
+            QCOMPARE(dialogs->notices, std::vector<std::string>{"File creation failed."});
+        } else {
+            QVERIFY(dialogs->notices.empty());
+            QCOMPARE(ReadFileBytes(root / localName(writtenAs)),
+                     ReportText(chosen, Record, ReportDateTimeText(FixedMoment)));
+            expectedTree.insert(fs::path(localName(writtenAs)).lexically_normal().string());
+        }
+        // Nothing else appeared (no temporary or cut-short file), and what was there is untouched.
+        QCOMPARE(treeBelow(root), expectedTree);
+        if (prepared == FileMade && writtenAs.isEmpty())
+            QCOMPARE(ReadFileBytes(root / localName(made)), OldContent);
+        QVERIFY(!fs::exists("/proc/vistrel-export.csv"));
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&Record), sizeof Record), recordBefore);
+        QVERIFY(FRMEX->isVisible());
+        QVERIFY(box("CheckBoxA04")->isChecked() && box("CheckBoxC09")->isChecked() && box("CheckBoxD01")->isChecked());
+        QCOMPARE(FRMEX->LastFileName, name);
     }
 
     void closingTheWindowEndsTheProgram()
