@@ -5,7 +5,9 @@
 #include "screens/kvl_b01_f06_makesolution/kvl_b01_f06_makesolution.h"
 #include "tests/support/screen_test_support.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 #include <filesystem>
@@ -125,6 +127,26 @@ std::pair<int, int> wallRuns(const QImage& img, int row)
     while (isWhite(img.pixel(150 - wallAt(row) - right, row)))
         ++right;
     return {left, right};
+}
+
+// Types text into a control key by key, as a keyboard would send it; a popup it opened is closed with
+// Escape afterwards, as a user would leave it.
+void typeInto(QWidget* w, const QString& text)
+{
+    w->setFocus();
+    // A list searches its items by what was typed lately; start afresh, as after a pause.
+    if (auto* list = qobject_cast<QComboBox*>(w))
+        list->view()->keyboardSearch(QString());
+    for (const QChar ch : text) {
+        if (ch == QLatin1Char('\t'))
+            QTest::keyClick(w, Qt::Key_Tab);
+        else if (ch == QLatin1Char(' '))
+            QTest::keyClick(w, Qt::Key_Space);
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+    while (QWidget* popup = QApplication::activePopupWidget())
+        QTest::keyClick(popup, Qt::Key_Escape);
 }
 
 } // namespace
@@ -475,6 +497,84 @@ private slots:
         QCOMPARE(ctl<QSlider>("TrackBar1")->value(), 0);  // back to Slow after each OK
         QVERIFY(!FRMMS->Timer1->isActive());
         QVERIFY(dialogs->notices.empty());
+    }
+
+    // The bench has no edits: whatever is typed into a list only moves among its own items, and the
+    // model gets the index of the item shown.
+    void listsTakeOnlyTheirOwnItems_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("flaskItem");    // the item a flask list must show afterwards; empty: any of its own
+        QTest::addColumn<QString>("pipetteItem");  // the same for the pipette list
+        const QString any;
+        QTest::newRow("empty") << QString() << "None" << "None";
+        QTest::newRow("blanks") << QStringLiteral("   ") << "None" << "None";
+        QTest::newRow("a flask's name") << QStringLiteral("100 ml") << "100 ml" << any;
+        QTest::newRow("a pipette's name") << QStringLiteral("200 µl") << any << "200 µl";
+        QTest::newRow("signs") << QStringLiteral("-5 ml") << any << any;
+        QTest::newRow("not a size") << QStringLiteral("300 ml") << any << any;
+        QTest::newRow("1e39") << QStringLiteral("1e39") << any << any;
+        QTest::newRow("nan") << QStringLiteral("nan") << any << any;
+        QTest::newRow("inf") << QStringLiteral("inf") << any << any;
+        QTest::newRow("300 characters") << QString(300, QLatin1Char('9')) << any << any;
+        QTest::newRow("non-ASCII") << QStringLiteral("Ünïcødé") << "None" << "None";
+        QTest::newRow("CJK") << QStringLiteral("日本") << "None" << "None";
+        QTest::newRow("tab and 0x01") << QStringLiteral("\t\x01") << any << any;
+    }
+
+    void listsTakeOnlyTheirOwnItems()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, flaskItem);
+        QFETCH(QString, pipetteItem);
+        struct ListCase {
+            int mode;
+            const char* list;
+            const char* ok;
+            const char* group;
+            const char* next;
+            const char* notice;
+        };
+        const ListCase cases[] = {
+            {PrepareStock, "ComboBoxA1", "ButtonA1", "GroupBoxA", "GroupBoxB", "You need to select a flask size."},
+            {PrepareDilution, "ComboBoxD1", "ButtonD1", "GroupBoxD", "GroupBoxE", "You need to select a flask size."},
+            {PrepareDilution, "ComboBoxE1", "ButtonE1", "GroupBoxE", "GroupBoxF", "You need to select a pipette volume."},
+        };
+        for (const ListCase& c : cases) {
+            const QByteArray where = QByteArray(c.list) + " after typing '" + typed.toUtf8() + "'";
+            open(c.mode);
+            if (QByteArray(c.list) == "ComboBoxE1")
+                passStep(BenchStep::ChooseDilutionFlask);
+            auto* list = ctl<QComboBox>(c.list);
+            QStringList items;
+            for (int i = 0; i < list->count(); ++i)
+                items << list->itemText(i);
+            typeInto(list, typed);
+
+            QVERIFY2(!list->isEditable() && !list->lineEdit(), where.constData());
+            QStringList after;
+            for (int i = 0; i < list->count(); ++i)
+                after << list->itemText(i);
+            QVERIFY2(after == items, where.constData());  // nothing typed became an item
+            const int index = list->currentIndex();
+            QVERIFY2(index >= 0 && index < items.size(), where.constData());
+            const QString expected = QByteArray(c.list) == "ComboBoxE1" ? pipetteItem : flaskItem;
+            if (!expected.isEmpty())
+                QCOMPARE(list->currentText(), expected);
+
+            dialogs->clear();
+            ClickButton(FRMMS, c.ok);
+            const std::int32_t taken = QByteArray(c.list) == "ComboBoxA1"   ? FRMMS->Bench.stockFlask
+                                       : QByteArray(c.list) == "ComboBoxD1" ? FRMMS->Bench.dilutionFlask
+                                                                            : FRMMS->Bench.pipette;
+            QCOMPARE(taken, index);
+            QCOMPARE(ctl<QWidget>(c.group)->isEnabled(), index == 0);
+            QCOMPARE(ctl<QWidget>(c.next)->isEnabled(), index != 0);
+            QCOMPARE(dialogs->notices, index == 0 ? std::vector<std::string>{c.notice} : std::vector<std::string>{});
+        }
+        // Choosing writes nothing: the scratch folder holds its empty Sessions folder alone.
+        QCOMPARE(std::distance(std::filesystem::directory_iterator(dir->path()), {}), 1);
+        QVERIFY(std::filesystem::is_empty(dir->sessions()));
     }
 
     void missingChoicesKeepTheGroup()
