@@ -83,7 +83,8 @@ std::optional<float> ParseConcentration(std::string_view text)
     const std::optional<float> value = nearestSingle(number, negativeExponent);
     if (!value || !(*value >= 0.0f && *value <= 100.0f))
         return std::nullopt;
-    return value;
+    // "-0" (or a tiny negative number) is a valid zero; keep no minus sign in the record.
+    return *value + 0.0f;
 }
 
 GenerationResult GenerateSession(const GenerationTexts& texts)

@@ -1,5 +1,6 @@
 #include "screens/kvl_b01_f03_session/form_controls.h"
 
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +39,23 @@ QLabel* PlaceLabel(QWidget* form, const char* name, const QPoint& place, const Q
     l->move(place);
     l->adjustSize();
     return l;
+}
+
+void FitCaptionToWidth(QLabel* label)
+{
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    QFont font = label->font();
+    auto widest = [&lines](const QFont& f) {
+        const QFontMetricsF metrics(f);
+        qreal w = 0;
+        for (const QString& line : lines)
+            w = std::max(w, metrics.horizontalAdvance(line));
+        return w;
+    };
+    for (int step = 1; step <= 20 && widest(font) > label->width(); ++step) {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, -0.05 * step);
+        label->setFont(font);
+    }
 }
 
 QPushButton* PlaceButton(QWidget* form, const char* name, const QRect& place, const QString& caption)

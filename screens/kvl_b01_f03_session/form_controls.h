@@ -15,6 +15,9 @@ class QWidget;
 QFrame* PlaceBevel(QWidget* form, const char* name, const QRect& place);
 // A label at its place, sized to its caption.
 QLabel* PlaceLabel(QWidget* form, const char* name, const QPoint& place, const QString& caption);
+// A label of fixed size whose caption is wider than the label in the font at hand (a Tahoma clone
+// runs wider than Tahoma): its letters move closer, up to 1 pixel each, until every line fits.
+void FitCaptionToWidth(QLabel* label);
 QPushButton* PlaceButton(QWidget* form, const char* name, const QRect& place, const QString& caption);
 // An edit box whose key presses the form sees first (for its Enter handlers).
 QLineEdit* PlaceEdit(QWidget* form, const char* name, const QRect& place);

@@ -101,6 +101,7 @@ TFRMSC::TFRMSC()
     LabelM1->setText(DisplayText(AdviceText));
     LabelM1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LabelM1->setGeometry(416, 30, 176, 390);
+    FitCaptionToWidth(LabelM1);
 
     ButtonM1 = button("ButtonM1", 16, 448, 75, 25, "Export");
     ButtonM2 = button("ButtonM2", 216, 448, 75, 25, "Reset");
@@ -184,6 +185,10 @@ void TFRMSC::RefreshSessionControl()
     EditA2->setText(qtext(Record.password.str()));
     LabelA4->setText(qtext(Record.studentName.str()));
     LabelA4->adjustSize();
+    // A long name (32 wide letters) stops at the edge of the login boxes instead of running into the
+    // advice panel.
+    if (const int room = EditA1->geometry().right() + 1 - LabelA4->x(); LabelA4->width() > room)
+        LabelA4->resize(room, LabelA4->height());
     for (QPushButton* b : {ButtonM1, ButtonM2, ButtonM3})
         b->setEnabled(v.sessionEnabled);
 

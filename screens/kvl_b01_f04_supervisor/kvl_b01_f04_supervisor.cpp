@@ -58,6 +58,7 @@ TFRMSU::TFRMSU()
         "file> button."));
     LabelA2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LabelA2->setGeometry(102, 56, 389, 39);
+    FitCaptionToWidth(LabelA2);
 
     LabelB1 = label("LabelB1", 102, 136, "Session reference");
     LabelB2 = label("LabelB2", 102, 172, "Password");
@@ -69,6 +70,7 @@ TFRMSU::TFRMSU()
 
     LabelC0 = titleLabel("LabelC0", 102, 272, "For the \"Unknown\" solution - concentrations in micromoles/litre:", 13);
     LabelC0->setGeometry(102, 272, 417, 16);
+    FitCaptionToWidth(LabelC0);
     LabelC1 = label("LabelC1", 102, 302, "Acenaphthene (0.00 - 100.00)");
     LabelC2 = label("LabelC2", 102, 332, "Anthracene (0.00 - 100.00)");
     LabelC3 = label("LabelC3", 102, 362, "Perylene (0.00 - 100.00)");

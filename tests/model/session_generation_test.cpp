@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -48,7 +49,7 @@ TEST(ParseConcentration, AcceptedTextsAndTheirRewrittenForm)
         {"\t 7", 7.0f, "  7.00"},     {"+3", 3.0f, "  3.00"},    {".5", 0.5f, "  0.50"},
         {"5.", 5.0f, "  5.00"},       {"1e1", 10.0f, " 10.00"},  {"1E+1", 10.0f, " 10.00"},
         {"12.5", 12.5f, " 12.50"},    {"  1.00", 1.0f, "  1.00"}, {"-0", 0.0f, "  0.00"},
-        {"1e-50", 0.0f, "  0.00"},    {"2500e-2", 25.0f, " 25.00"},
+        {"1e-50", 0.0f, "  0.00"},    {"-1e-50", 0.0f, "  0.00"}, {"2500e-2", 25.0f, " 25.00"},
         // 100.000001 rounds to 100 in single precision, so it lies within the limit.
         {"100.000001", 100.0f, "100.00"},
     };
@@ -57,6 +58,7 @@ TEST(ParseConcentration, AcceptedTextsAndTheirRewrittenForm)
         const auto v = ParseConcentration(c.text);
         ASSERT_TRUE(v.has_value());
         EXPECT_EQ(*v, c.value);
+        EXPECT_FALSE(std::signbit(*v));  // "-0" and "-1e-50" are a plain zero
     }
 
     // The shown form comes out of generation, which rewrites the edit texts.

@@ -267,6 +267,20 @@ private slots:
         }
     }
 
+    void longStudentNameStaysInTheLoginFrame()
+    {
+        const std::string name(32, 'W');  // the widest name a record holds
+        writeSession("WIDE", "", name.c_str());
+        showLoggedOut();
+        typeAndLogIn("WIDE", "");
+        QVERIFY(LoggedIn);
+        auto* label = Control<QLabel>(FRMSC, "LabelA4");
+        QCOMPARE(label->text(), QString::fromStdString(name));
+        QCOMPARE(label->pos(), QPoint(190, 86));
+        QVERIFY2(label->geometry().right() <= edit("EditA1")->geometry().right(),
+                 qPrintable(QString::number(label->geometry().right())));
+    }
+
     void enterMovesTheFocusForward()
     {
         edit("EditA1")->setFocus();

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QFontMetrics>
 #include <QTest>
 
 #include <filesystem>
@@ -52,7 +53,11 @@ class SupervisorTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { CreateScreensForTest(); }
+    void initTestCase()
+    {
+        LoadScreenFonts();  // the metrics the program lays its captions out with
+        CreateScreensForTest();
+    }
 
     void init()
     {
@@ -139,6 +144,22 @@ private slots:
         QCOMPARE(chain, order);
         for (const QString& name : order)
             QCOMPARE(FRMSU->findChild<QWidget*>(name)->cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    void fixedSizeCaptionsAreNotCut()
+    {
+        const std::pair<QWidget*, const char*> labels[] = {
+            {FRMSU, "LabelA2"}, {FRMSU, "LabelC0"}, {FRMSC, "LabelM1"}};
+        for (const auto& [form, name] : labels) {
+            auto* label = Control<QLabel>(form, name);
+            const QFontMetrics metrics(label->font());
+            for (const QString& line : label->text().split(QLatin1Char('\n')))
+                QVERIFY2(metrics.horizontalAdvance(line) <= label->width(), qPrintable(name + (": " + line)));
+            QVERIFY2(label->text().count(QLatin1Char('\n')) * metrics.lineSpacing() + metrics.height()
+                         <= label->height(),
+                     name);
+        }
+        QCOMPARE(Control<QLabel>(FRMSU, "LabelC0")->geometry(), QRect(102, 272, 417, 16));
     }
 
     void eachVisitStartsClean()
