@@ -1,6 +1,5 @@
 #include "model/number_parse.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -29,21 +28,20 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 std::optional<std::int32_t> ParseWholeNumber(std::string_view text)
 {
     bool negative = false;
-    std::string_view body = unsignedBody(text, negative);
+    const std::string_view body = unsignedBody(text, negative);
     if (body.empty())
         return std::nullopt;
     for (char c : body)
         if (!isDigit(c))
             return std::nullopt;
-    while (body.size() > 1 && body.front() == '0')
-        body.remove_prefix(1);
-    // Eleven digits or more are beyond 32 bits whatever they are; fewer fit in 64 bits.
-    std::int64_t magnitude = std::numeric_limits<std::int64_t>::max();
-    if (body.size() <= 10)
-        std::from_chars(body.data(), body.data() + body.size(), magnitude);
+    std::int64_t magnitude = 0;
+    const auto res = std::from_chars(body.data(), body.data() + body.size(), magnitude);
+    if (res.ec != std::errc{} || res.ptr != body.data() + body.size())
+        return std::nullopt;  // more digits than 64 bits hold
     const std::int64_t value = negative ? -magnitude : magnitude;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
 }
 
 std::optional<double> ParseRealNumber(std::string_view text)
@@ -64,15 +62,9 @@ std::optional<double> ParseRealNumber(std::string_view text)
         return std::nullopt;
     double magnitude = 0;
     const auto res = std::from_chars(body.data(), body.data() + body.size(), magnitude, std::chars_format::fixed);
-    if (res.ptr != body.data() + body.size())
+    if (res.ec != std::errc{} || res.ptr != body.data() + body.size() || !std::isfinite(magnitude))
         return std::nullopt;
-    if (res.ec == std::errc::result_out_of_range) {
-        // Too large when a digit other than 0 stands before the point, else too small.
-        const std::string_view whole = body.substr(0, body.find('.'));
-        const bool large = whole.find_first_not_of('0') != std::string_view::npos;
-        magnitude = large ? std::numeric_limits<double>::max() : 0.0;
-    } else if (res.ec != std::errc{} || !std::isfinite(magnitude)) {
+    if (magnitude > static_cast<double>(std::numeric_limits<std::int32_t>::max()))
         return std::nullopt;
-    }
     return negative ? -magnitude : magnitude;
 }

@@ -5,12 +5,11 @@
 #include <optional>
 #include <string_view>
 
-// A whole number: optional blanks, an optional sign, decimal digits, optional blanks. Anything else
-// or an empty text gives nothing. Every plain decimal number converts: one beyond 32 bits gives the
-// nearest 32-bit value, so the caller's limits apply to it as to any other number.
+// A whole number: optional blanks, an optional sign, decimal digits, optional blanks. Anything else,
+// an empty text or a value outside 32 bits gives nothing.
 std::optional<std::int32_t> ParseWholeNumber(std::string_view text);
 
 // A real number: optional blanks, an optional sign, digits with an optional "." and fraction (at least
-// one digit in all), optional blanks. No exponent, no "inf"/"nan". The result is always finite: a
-// number too large for a double gives the largest double of its sign, one too small gives zero.
+// one digit in all), optional blanks. No exponent, no "inf"/"nan"; a value whose magnitude does not fit
+// in 32 bits gives nothing, so callers never convert a huge or non-finite value to an index.
 std::optional<double> ParseRealNumber(std::string_view text);
