@@ -47,30 +47,39 @@ TEST(SaveKillTest, KilledSavesNeverLeaveATornFile)
     const auto file = dir.sessions() / "KILLED.kvl";
 
     std::mt19937 rng(20261215);
-    std::uniform_int_distribution<int> delayUs(0, 8000);
+    std::uniform_int_distribution<int> delayUs(0, 3000);
     int kills = 0;
     std::set<int> seen;
     for (int round = 0; round < 220; ++round) {
+        int done[2];
+        ASSERT_EQ(::pipe(done), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            // Saves one record after another until it is killed.
+            // Saves one record after another until it is killed, telling the parent after each.
+            ::close(done[0]);
             for (int g = 1;; ++g) {
                 makeGeneration(g + round);
                 SaveSession();
+                [[maybe_unused]] const auto n = ::write(done[1], "s", 1);
             }
         }
+        ::close(done[1]);
+        // Kill at a random moment once the child is busy with its second save or later.
+        char byte;
+        ASSERT_EQ(::read(done[0], &byte, 1), 1);
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status));
+        ::close(done[0]);
         ++kills;
         const int generation = generationOf(ReadFileBytes(file));
         ASSERT_NE(generation, -1) << "torn session file after kill " << kills;
         seen.insert(generation);
     }
     EXPECT_GE(kills, 200);
-    EXPECT_GT(seen.size(), 10u);  // the children really were replacing the file
+    EXPECT_GT(seen.size(), 100u);  // every child replaced the file at least once
     EXPECT_TRUE(dialogs.notices.empty());
 }
