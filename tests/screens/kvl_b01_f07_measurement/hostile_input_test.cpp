@@ -103,7 +103,8 @@ private slots:
         const QString fullwidth = QStringLiteral("３５０");
         const QString control = QStringLiteral("\x01") + QStringLiteral("350");
 
-        // Start of the range: Error keeps 300; a number is held between 200 and end - 10.
+        // Start of the range: Error keeps 300; a number is held between 200 and end - 10. A number too
+        // large for 32 bits is no number, like any text that is not one.
         const QString w1 = QStringLiteral("EditW1");
         QTest::newRow("W1 empty") << w1 << "" << int(Typed) << err << RangeStart;
         QTest::newRow("W1 blanks") << w1 << "   " << int(Typed) << err << RangeStart;
@@ -112,14 +113,16 @@ private slots:
         QTest::newRow("W1 minus sign") << w1 << "-350" << int(Typed) << "200" << 200;
         QTest::newRow("W1 two signs") << w1 << "+-350" << int(Typed) << err << RangeStart;
         QTest::newRow("W1 lone sign") << w1 << "-" << int(PastedTab) << err << RangeStart;
-        QTest::newRow("W1 huge") << w1 << "99999999999" << int(Typed) << "590" << 590;
-        QTest::newRow("W1 huge negative") << w1 << "-99999999999" << int(PastedTab) << "200" << 200;
+        QTest::newRow("W1 huge") << w1 << "99999999999" << int(Typed) << err << RangeStart;
+        QTest::newRow("W1 huge negative") << w1 << "-99999999999" << int(PastedTab) << err << RangeStart;
+        QTest::newRow("W1 largest 32-bit") << w1 << "2147483647" << int(Typed) << "590" << 590;
+        QTest::newRow("W1 just past 32 bits") << w1 << "2147483648" << int(Typed) << err << RangeStart;
         QTest::newRow("W1 tiny") << w1 << "0.0000000001" << int(Typed) << err << RangeStart;
         QTest::newRow("W1 fraction") << w1 << "350.5" << int(Typed) << err << RangeStart;
         QTest::newRow("W1 nan") << w1 << "nan" << int(Typed) << err << RangeStart;
         QTest::newRow("W1 inf") << w1 << "inf" << int(PastedTab) << err << RangeStart;
         QTest::newRow("W1 1e39") << w1 << "1e39" << int(Typed) << err << RangeStart;
-        QTest::newRow("W1 300 digits") << w1 << digits300 << int(PastedEnter) << "590" << 590;
+        QTest::newRow("W1 300 digits") << w1 << digits300 << int(PastedEnter) << err << RangeStart;
         QTest::newRow("W1 300 letters") << w1 << letters300 << int(PastedTab) << err << RangeStart;
         QTest::newRow("W1 accented") << w1 << unicode << int(PastedEnter) << err << RangeStart;
         QTest::newRow("W1 CJK") << w1 << cjk << int(PastedTab) << err << RangeStart;
@@ -134,12 +137,12 @@ private slots:
         QTest::newRow("W2 empty") << w2 << "" << int(PastedTab) << err << RangeEnd;
         QTest::newRow("W2 blanks") << w2 << "   " << int(Typed) << err << RangeEnd;
         QTest::newRow("W2 minus sign") << w2 << "-5" << int(Typed) << "310" << 310;
-        QTest::newRow("W2 huge") << w2 << "99999999999" << int(PastedTab) << "800" << 800;
+        QTest::newRow("W2 huge") << w2 << "99999999999" << int(PastedTab) << err << RangeEnd;
         QTest::newRow("W2 tiny") << w2 << "0.0000000001" << int(Typed) << err << RangeEnd;
         QTest::newRow("W2 nan") << w2 << "nan" << int(PastedTab) << err << RangeEnd;
         QTest::newRow("W2 inf") << w2 << "inf" << int(Typed) << err << RangeEnd;
         QTest::newRow("W2 1e39") << w2 << "1e39" << int(Typed) << err << RangeEnd;
-        QTest::newRow("W2 300 digits") << w2 << digits300 << int(PastedTab) << "800" << 800;
+        QTest::newRow("W2 300 digits") << w2 << digits300 << int(PastedTab) << err << RangeEnd;
         QTest::newRow("W2 accented") << w2 << unicode << int(PastedTab) << err << RangeEnd;
         QTest::newRow("W2 CJK") << w2 << cjk << int(PastedEnter) << err << RangeEnd;
         QTest::newRow("W2 control character") << w2 << control << int(PastedEnter) << err << RangeEnd;
@@ -152,14 +155,14 @@ private slots:
         QTest::newRow("T1 blanks") << t1 << "   " << int(PastedTab) << err << 20;
         QTest::newRow("T1 plus sign") << t1 << "+25" << int(Typed) << "+25" << 25;
         QTest::newRow("T1 minus sign") << t1 << "-25" << int(Typed) << "10" << 10;
-        QTest::newRow("T1 huge") << t1 << "99999999999" << int(Typed) << "30" << 30;
-        QTest::newRow("T1 huge negative") << t1 << "-99999999999" << int(PastedTab) << "10" << 10;
+        QTest::newRow("T1 huge") << t1 << "99999999999" << int(Typed) << err << 20;
+        QTest::newRow("T1 huge negative") << t1 << "-99999999999" << int(PastedTab) << err << 20;
         QTest::newRow("T1 tiny") << t1 << "0.0000000001" << int(Typed) << err << 20;
         QTest::newRow("T1 fraction") << t1 << "25.5" << int(PastedTab) << err << 20;
         QTest::newRow("T1 nan") << t1 << "nan" << int(Typed) << err << 20;
         QTest::newRow("T1 inf") << t1 << "inf" << int(PastedTab) << err << 20;
         QTest::newRow("T1 1e39") << t1 << "1e39" << int(Typed) << err << 20;
-        QTest::newRow("T1 300 digits") << t1 << digits300 << int(PastedEnter) << "30" << 30;
+        QTest::newRow("T1 300 digits") << t1 << digits300 << int(PastedEnter) << err << 20;
         QTest::newRow("T1 300 letters") << t1 << letters300 << int(PastedEnter) << err << 20;
         QTest::newRow("T1 accented") << t1 << unicode << int(PastedTab) << err << 20;
         QTest::newRow("T1 CJK") << t1 << cjk << int(PastedEnter) << err << 20;
@@ -175,8 +178,8 @@ private slots:
         QTest::newRow("C1 blanks around") << c1 << " 450.3 " << int(Typed) << "450.5" << 501;
         QTest::newRow("C1 plus sign") << c1 << "+450.25" << int(Typed) << "450.0" << 500;
         QTest::newRow("C1 minus sign") << c1 << "-450" << int(PastedTab) << atStart << 200;
-        QTest::newRow("C1 huge") << c1 << "99999999999" << int(Typed) << "600.0" << 800;
-        QTest::newRow("C1 300 digits") << c1 << digits300 << int(PastedEnter) << "600.0" << 800;
+        QTest::newRow("C1 huge") << c1 << "99999999999" << int(Typed) << atStart << 200;
+        QTest::newRow("C1 300 digits") << c1 << digits300 << int(PastedEnter) << atStart << 200;
         QTest::newRow("C1 tiny") << c1 << "0.0000000001" << int(Typed) << atStart << 200;
         QTest::newRow("C1 decimal comma") << c1 << "450,5" << int(Typed) << atStart << 200;
         QTest::newRow("C1 nan") << c1 << "nan" << int(Typed) << atStart << 200;
