@@ -22,7 +22,11 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes)
     if (dir.empty())
         dir = ".";
     // The temporary file lies beside the target so that the rename stays on one file system.
-    std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    // A name near the file system's limit leaves no room for the usual suffix: use a short one then.
+    std::string tmpName = "." + target.filename().string() + ".XXXXXX";
+    if (tmpName.size() > 255)
+        tmpName = ".vistrel.XXXXXX";
+    std::string tmpl = (dir / tmpName).string();
     const int fd = ::mkstemp(tmpl.data());
     if (fd < 0)
         return false;

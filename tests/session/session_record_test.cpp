@@ -332,3 +332,16 @@ TEST_F(SessionFileTest, LoadTakesTheFirstRecordAndIgnoresMissingOrShortFiles)
     EXPECT_EQ(recordBytes(), before);
     EXPECT_TRUE(dialogs.notices.empty());
 }
+
+TEST_F(SessionFileTest, AtomicWriteTakesNamesUpToTheFileSystemLimit)
+{
+    for (std::size_t length : {1u, 200u, 248u, 255u}) {
+        const std::string name = (dir.path() / std::string(length, 'n')).string();
+        EXPECT_TRUE(WriteFileAtomically(name, "report")) << length;
+        EXPECT_EQ(ReadFileBytes(name), "report");
+        fs::remove(name);
+    }
+    EXPECT_FALSE(WriteFileAtomically((dir.path() / std::string(256, 'n')).string(), "too long"));
+    EXPECT_TRUE(fs::is_empty(dir.sessions()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
