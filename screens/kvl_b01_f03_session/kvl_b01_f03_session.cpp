@@ -2,7 +2,7 @@
 
 #include "app/settings/supervisor_settings.h"
 #include "model/session_control.h"
-#include "screens/kvl_b01_f03_session/form_controls.h"
+#include "app/form_controls.h"
 #include "session/dialogs.h"
 #include "session/session_record.h"
 

@@ -1,7 +1,7 @@
 #include "screens/kvl_b01_f04_supervisor/kvl_b01_f04_supervisor.h"
 
 #include "model/session_generation.h"
-#include "screens/kvl_b01_f03_session/form_controls.h"
+#include "app/form_controls.h"
 #include "session/dialogs.h"
 #include "session/session_record.h"
 

@@ -1,5 +1,6 @@
 #include "screens/kvl_b01_f05_export/kvl_b01_f05_export.h"
 
+#include "app/form_controls.h"
 #include "screens/kvl_b01_f05_export/report_date_text.h"
 #include "session/session_record.h"
 
@@ -30,14 +31,6 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int x,
     return label;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(x, y, w, h);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
 
 QCheckBox* makeBox(QWidget* parent, const QString& name, int slot, int x)
 {
@@ -78,8 +71,8 @@ TFRMEX::TFRMEX()
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Bevel1->setGeometry(26, 53, 570, 373);
 
-    ButtonS1 = makeButton(this, "ButtonS1", QStringLiteral("Select all"), 220, 66, 75, 20);
-    ButtonS2 = makeButton(this, "ButtonS2", QStringLiteral("Clear all"), 362, 66, 75, 20);
+    ButtonS1 = PlaceButton(this, "ButtonS1", QRect(220, 66, 75, 20), QStringLiteral("Select all"));
+    ButtonS2 = PlaceButton(this, "ButtonS2", QRect(362, 66, 75, 20), QStringLiteral("Clear all"));
 
     LabelM1 = makeLabel(this, "LabelM1", QStringLiteral("Acenaphthene"), columnLefts[0], 96);
     LabelM2 = makeLabel(this, "LabelM2", QStringLiteral("Anthracene"), columnLefts[1], 96);
@@ -94,8 +87,8 @@ TFRMEX::TFRMEX()
         }
     CheckBoxD01 = makeBox(this, QStringLiteral("CheckBoxD01"), 1, columnLefts[3]);
 
-    ButtonM1 = makeButton(this, "ButtonM1", QStringLiteral("Export"), 26, 440, 100, 25);
-    ButtonM2 = makeButton(this, "ButtonM2", QStringLiteral("Return"), 496, 440, 100, 25);
+    ButtonM1 = PlaceButton(this, "ButtonM1", QRect(26, 440, 100, 25), QStringLiteral("Export"));
+    ButtonM2 = PlaceButton(this, "ButtonM2", QRect(496, 440, 100, 25), QStringLiteral("Return"));
 
     // Tab order: Select all, Clear all, the boxes column by column, Mixture, Export, Return.
     QWidget* previous = ButtonS1;

@@ -1,5 +1,6 @@
 #include "screens/kvl_b01_f06_makesolution/kvl_b01_f06_makesolution.h"
 
+#include "app/form_controls.h"
 #include "model/number_text.h"
 #include "session/session_record.h"
 
@@ -33,14 +34,6 @@ QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& caption, 
     return group;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(x, y, w, h);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int x, int y, int w = -1, int h = -1)
 {
@@ -194,41 +187,41 @@ TFRMMS::TFRMMS()
     GroupBoxA = makeGroup(this, "GroupBoxA", QStringLiteral("Select Flask Size"), 25, 54, 184, 96);
     QWidget* a = clientArea(GroupBoxA);
     ComboBoxA1 = makeList(a, "ComboBoxA1", FlaskItems, 42, 10, 75, 21);
-    ButtonA1 = makeButton(a, "ButtonA1", QStringLiteral("OK"), 7, 42, 160, 25);
+    ButtonA1 = PlaceButton(a, "ButtonA1", QRect(7, 42, 160, 25), QStringLiteral("OK"));
 
     GroupBoxB = makeGroup(this, "GroupBoxB", QStringLiteral("Weigh Solute (mg)"), 25, 164, 184, 130);
     QWidget* b = clientArea(GroupBoxB);
-    ButtonB1 = makeButton(b, "ButtonB1", QStringLiteral("Add solute"), 7, 8, 75, 25);
-    ButtonB2 = makeButton(b, "ButtonB2", QStringLiteral("Stop"), 92, 8, 75, 25);
+    ButtonB1 = PlaceButton(b, "ButtonB1", QRect(7, 8, 75, 25), QStringLiteral("Add solute"));
+    ButtonB2 = PlaceButton(b, "ButtonB2", QRect(92, 8, 75, 25), QStringLiteral("Stop"));
     LabelB1 = makeLabel(b, "LabelB1", QStringLiteral("Weight = 0.00"), 42, 48, 70, 13);
     makeOpaque(LabelB1, ScreenColors::Aqua);
-    ButtonB3 = makeButton(b, "ButtonB3", QStringLiteral("OK"), 7, 72, 160, 25);
+    ButtonB3 = PlaceButton(b, "ButtonB3", QRect(7, 72, 160, 25), QStringLiteral("OK"));
 
     GroupBoxC = makeGroup(this, "GroupBoxC", QStringLiteral("Fill Flask"), 25, 307, 184, 110);
     QWidget* c = clientArea(GroupBoxC);
-    ButtonC1 = makeButton(c, "ButtonC1", QStringLiteral("Add solvent"), 7, 12, 75, 25);
-    ButtonC2 = makeButton(c, "ButtonC2", QStringLiteral("Stop"), 92, 12, 75, 25);
+    ButtonC1 = PlaceButton(c, "ButtonC1", QRect(7, 12, 75, 25), QStringLiteral("Add solvent"));
+    ButtonC2 = PlaceButton(c, "ButtonC2", QRect(92, 12, 75, 25), QStringLiteral("Stop"));
     LabelC1 = makeLabel(c, "LabelC1", QStringLiteral("Volume = 0.00 %"), 45, 40, 84, 13);
     LabelC1->hide();  // the level is judged from the drawn liquid only
-    ButtonC3 = makeButton(c, "ButtonC3", QStringLiteral("OK"), 7, 56, 160, 25);
+    ButtonC3 = PlaceButton(c, "ButtonC3", QRect(7, 56, 160, 25), QStringLiteral("OK"));
 
     GroupBoxD = makeGroup(this, "GroupBoxD", QStringLiteral("Select Flask Size"), 414, 54, 184, 96);
     QWidget* d = clientArea(GroupBoxD);
     ComboBoxD1 = makeList(d, "ComboBoxD1", FlaskItems, 42, 10, 75, 21);
-    ButtonD1 = makeButton(d, "ButtonD1", QStringLiteral("OK"), 7, 42, 160, 25);
+    ButtonD1 = PlaceButton(d, "ButtonD1", QRect(7, 42, 160, 25), QStringLiteral("OK"));
 
     GroupBoxE = makeGroup(this, "GroupBoxE", QStringLiteral("Pipette Stock Solution"), 414, 164, 184, 96);
     QWidget* e = clientArea(GroupBoxE);
     ComboBoxE1 = makeList(e, "ComboBoxE1", PipetteItems, 42, 10, 75, 21);
-    ButtonE1 = makeButton(e, "ButtonE1", QStringLiteral("OK"), 7, 42, 160, 25);
+    ButtonE1 = PlaceButton(e, "ButtonE1", QRect(7, 42, 160, 25), QStringLiteral("OK"));
 
     GroupBoxF = makeGroup(this, "GroupBoxF", QStringLiteral("Fill Flask"), 414, 280, 184, 110);
     QWidget* f = clientArea(GroupBoxF);
-    ButtonF1 = makeButton(f, "ButtonF1", QStringLiteral("Add solvent"), 8, 12, 75, 25);
-    ButtonF2 = makeButton(f, "ButtonF2", QStringLiteral("Stop"), 92, 12, 75, 25);
+    ButtonF1 = PlaceButton(f, "ButtonF1", QRect(8, 12, 75, 25), QStringLiteral("Add solvent"));
+    ButtonF2 = PlaceButton(f, "ButtonF2", QRect(92, 12, 75, 25), QStringLiteral("Stop"));
     LabelF1 = makeLabel(f, "LabelF1", QStringLiteral("Volume = 0.00 %"), 47, 42, 84, 13);
     LabelF1->hide();
-    ButtonF3 = makeButton(f, "ButtonF3", QStringLiteral("OK"), 7, 56, 160, 25);
+    ButtonF3 = PlaceButton(f, "ButtonF3", QRect(7, 56, 160, 25), QStringLiteral("OK"));
 
     Image1 = new BenchImage(this, [this](QPainter& p) { Image1Paint(p); });
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -252,10 +245,10 @@ TFRMMS::TFRMMS()
     makeOpaque(Label3, ScreenColors::Aqua);
     makeOpaque(Label4, ScreenColors::Aqua);
 
-    ButtonM1 = makeButton(this, "ButtonM1", QStringLiteral("Restart"), 25, 448, 75, 25);
-    ButtonM2 = makeButton(this, "ButtonM2", QStringLiteral("Repeat"), 134, 448, 75, 25);
-    ButtonM3 = makeButton(this, "ButtonM3", QStringLiteral("Return"), 416, 448, 75, 25);
-    ButtonM4 = makeButton(this, "ButtonM4", QStringLiteral("Save and Return"), 498, 447, 100, 25);
+    ButtonM1 = PlaceButton(this, "ButtonM1", QRect(25, 448, 75, 25), QStringLiteral("Restart"));
+    ButtonM2 = PlaceButton(this, "ButtonM2", QRect(134, 448, 75, 25), QStringLiteral("Repeat"));
+    ButtonM3 = PlaceButton(this, "ButtonM3", QRect(416, 448, 75, 25), QStringLiteral("Return"));
+    ButtonM4 = PlaceButton(this, "ButtonM4", QRect(498, 447, 100, 25), QStringLiteral("Save and Return"));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -1,4 +1,4 @@
-#include "screens/kvl_b01_f03_session/form_controls.h"
+#include "app/form_controls.h"
 
 #include <QFontMetricsF>
 #include <QFrame>

@@ -1,4 +1,4 @@
-// Controls as the session control and supervisor screens lay them out: named, placed, with the
+// Controls as the screens lay them out: named, placed, with the
 // hand-point cursor where the user acts, and the behaviours of their edit boxes.
 #pragma once
 
