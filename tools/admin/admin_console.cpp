@@ -105,3 +105,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::vect
     }
     return out;
 }
+
+std::string PrintableText(std::string text)
+{
+    for (char& ch : text)
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F)
+            ch = '?';
+    return text;
+}

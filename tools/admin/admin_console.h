@@ -29,6 +29,9 @@ std::string AskHidden(const char* prompt);
 // Letters in upper case, as the reference boxes of the screens turn them.
 std::string UpperCaseAsTyped(const std::string& text);
 
+// Text from a file for one line of the terminal: control characters become "?".
+std::string PrintableText(std::string text);
+
 // Options of the form --name VALUE or --name=VALUE, and flags --name. `valued` names the options that
 // take a value, `flags` those that do not. Anything else, or a missing value, is an error.
 struct ParsedOptions {

@@ -41,14 +41,6 @@ void usage(std::FILE* to)
                to);
 }
 
-// Text from a file for one line of the terminal: control characters become "?".
-std::string printable(std::string text)
-{
-    for (char& ch : text)
-        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F)
-            ch = '?';
-    return text;
-}
 
 struct Box {
     int material;  // 1..3, or 4 for the Unknown mixture
@@ -137,7 +129,7 @@ std::string parseArgs(const AdminArgs& args, ExportOptions& opts, bool& help)
                 const std::string item = value->substr(from, comma == std::string::npos ? comma : comma - from);
                 const std::optional<Box> box = parseBox(item);
                 if (!box)
-                    return "unknown box '" + printable(item) + "' (boxes are A01..A10, B01..B10, C01..C10 and D01)";
+                    return "unknown box '" + PrintableText(item) + "' (boxes are A01..A10, B01..B10, C01..C10 and D01)";
                 boxes.push_back(*box);
                 if (comma == std::string::npos)
                     break;
@@ -261,7 +253,7 @@ int AdminExport(const AdminArgs& args)
     int failures = 0;
     for (const std::string& arg : opts.sessions) {
         const std::string path = sessionPath(arg);
-        const std::string shown = printable(path);
+        const std::string shown = PrintableText(path);
         if (!LoadRecordFile(path, *record)) {
             std::fprintf(stderr, "vistrel-admin export: %s: %s\n", shown.c_str(), unreadableReason(path).c_str());
             ++failures;
@@ -273,7 +265,7 @@ int AdminExport(const AdminArgs& args)
             const std::string reference = record->reference.str();
             if (!usableAsFileName(reference)) {
                 std::fprintf(stderr, "vistrel-admin export: %s: its reference '%s' cannot name a report file\n",
-                             shown.c_str(), printable(reference).c_str());
+                             shown.c_str(), PrintableText(reference).c_str());
                 ++failures;
                 continue;
             }
@@ -283,26 +275,26 @@ int AdminExport(const AdminArgs& args)
             fs::create_directories(opts.outputDir, ec);
             if (!fs::is_directory(opts.outputDir, ec)) {
                 std::fprintf(stderr, "vistrel-admin export: cannot make the folder %s\n",
-                             printable(opts.outputDir).c_str());
+                             PrintableText(opts.outputDir).c_str());
                 return 1;
             }
         }
         if (const auto it = written.find(target); it != written.end()) {
             std::fprintf(stderr, "vistrel-admin export: %s: %s was already written from %s; not replaced\n",
-                         shown.c_str(), printable(target).c_str(), it->second.c_str());
+                         shown.c_str(), PrintableText(target).c_str(), it->second.c_str());
             ++failures;
             continue;
         }
 
         int sections = 0;
         const ExportSelection selection = selectionFor(*record, opts, shown, sections);
-        console.prefix = "vistrel-admin export: " + printable(target) + ": ";
+        console.prefix = "vistrel-admin export: " + PrintableText(target) + ": ";
         if (!WriteReport(target, selection, *record, dateTime)) {
             ++failures;
             continue;
         }
         written[target] = shown;
-        std::printf("%s: %d section%s from %s\n", printable(target).c_str(), sections, sections == 1 ? "" : "s",
+        std::printf("%s: %d section%s from %s\n", PrintableText(target).c_str(), sections, sections == 1 ? "" : "s",
                     shown.c_str());
     }
     return failures == 0 ? 0 : 1;

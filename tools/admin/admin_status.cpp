@@ -25,14 +25,6 @@ void usage(std::FILE* to)
                to);
 }
 
-// Text from a file for one line of the terminal: control characters become "?".
-std::string printable(std::string text)
-{
-    for (char& ch : text)
-        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F)
-            ch = '?';
-    return text;
-}
 
 std::string progress(const SessionRecord& r)
 {
@@ -86,7 +78,7 @@ int AdminStatus(const AdminArgs& args)
     auto record = std::make_unique<SessionRecord>();
     std::size_t damaged = 0;
     for (const fs::path& file : files) {
-        const std::string name = printable(file.filename().string());
+        const std::string name = PrintableText(file.filename().string());
         if (!LoadRecordFile(file.string(), *record)) {
             std::error_code sizeError;
             const auto size = fs::file_size(file, sizeError);
@@ -98,11 +90,11 @@ int AdminStatus(const AdminArgs& args)
             ++damaged;
             continue;
         }
-        const std::string reference = printable(record->reference.str());
+        const std::string reference = PrintableText(record->reference.str());
         std::string line = reference.empty() ? "(no reference)" : reference;
         if (file.stem().string() != record->reference.str())
             line += " [file " + name + "]";
-        line += " \"" + printable(record->studentName.str()) + "\" " + progress(*record);
+        line += " \"" + PrintableText(record->studentName.str()) + "\" " + progress(*record);
         std::printf("%s\n", line.c_str());
     }
     std::printf("%zu session file%s, %zu damaged.\n", files.size(), files.size() == 1 ? "" : "s", damaged);
