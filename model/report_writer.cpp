@@ -32,11 +32,15 @@ constexpr int SignificantDigits = 10;
 // Writes the 16-character form of a finite value into out.
 void scientificInto(float value, char* out)
 {
-    // The exact decimal expansion of the stored value: a float never needs more than 112 significant
-    // digits, so this precision leaves nothing to the library's own rounding.
+    // Eleven exact significant digits decide the rounding. 25 digits from the library are exact up to
+    // the 11th unless its own rounding carried into it, which can only happen when digits 12 to 25
+    // come out all zero; then take the full exact expansion (a float never needs more than 112
+    // significant digits, so 150 leave nothing to the library's rounding).
     char exact[200];
     const double magnitude = std::fabs(static_cast<double>(value));
-    const auto res = std::to_chars(exact, exact + sizeof exact, magnitude, std::chars_format::scientific, 150);
+    auto res = std::to_chars(exact, exact + sizeof exact, magnitude, std::chars_format::scientific, 24);
+    if (std::all_of(exact + 2 + SignificantDigits, exact + 26, [](char c) { return c == '0'; }))
+        res = std::to_chars(exact, exact + sizeof exact, magnitude, std::chars_format::scientific, 150);
     // exact: d "." 150 digits "e" sign exponent
     char digits[SignificantDigits];
     digits[0] = exact[0];

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <random>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -188,6 +192,54 @@ TEST(ReportNumberForms, ScientificFormHoldsTheFirstTenDigitsOfTheStoredSingle)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ScientificText(c.value), c.text) << "value " << c.value;
+}
+
+// The ten digits come from the stored value's exact decimal expansion, rounded half up on the
+// eleventh; checked against that expansion written out in full for many singles, including the
+// neighbours of ten-digit boundaries where a shortcut through fewer digits would round twice.
+TEST(ReportNumberForms, ScientificFormAgreesWithTheExactExpansion)
+{
+    auto exactForm = [](float value) {
+        char exact[200];
+        const auto end = std::to_chars(exact, exact + sizeof exact, std::fabs(static_cast<double>(value)),
+                                       std::chars_format::scientific, 150).ptr;
+        std::string digits(1, exact[0]);
+        digits.append(exact + 2, exact + 11);
+        int exponent = std::atoi(std::find(exact, end, 'e') + 1);
+        if (exact[11] >= '5') {
+            int i = 9;
+            while (i >= 0 && digits[i] == '9')
+                digits[i--] = '0';
+            if (i >= 0)
+                ++digits[i];
+            else {
+                digits[0] = '1';
+                ++exponent;
+            }
+        }
+        char out[32];
+        std::snprintf(out, sizeof out, "%c%c.%sE%c%02d", value < 0 ? '-' : ' ', digits[0], digits.c_str() + 1,
+                      exponent < 0 ? '-' : '+', std::abs(exponent));
+        return std::string(out);
+    };
+    std::vector<float> values;
+    std::mt19937 rng(42);
+    for (int i = 0; i < 200000; ++i) {
+        const std::uint32_t bits = rng();
+        float v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v))
+            values.push_back(v);
+    }
+    for (double boundary : {1.0, 0.1, 0.01, 1e-5, 2.0, 0.5, 1.0000000005, 9.9999999995, 0.12345678905, 1e20}) {
+        float v = static_cast<float>(boundary);
+        for (int i = 0; i < 50; ++i)
+            v = std::nextafter(v, 0.0f);
+        for (int i = 0; i < 100; ++i, v = std::nextafter(v, 1e30f))
+            values.push_back(v);
+    }
+    for (float v : values)
+        ASSERT_EQ(ScientificText(v), exactForm(v)) << "bits of " << v;
 }
 
 TEST(ReportNumberForms, WavelengthWeightAndVolumeTexts)
