@@ -153,4 +153,8 @@ void FuzzSessionBytes(const std::uint8_t* data, std::size_t size)
     if (ReportText(chosen, Record, "1/1/2026 12:00:00").empty())
         std::abort();
     AdminStatus({});
+
+    // No event loop runs between inputs: deliver the repaints and moves the screens posted, as the
+    // program's loop would, so they don't pile up from one input to the next.
+    QCoreApplication::sendPostedEvents();
 }
