@@ -66,7 +66,8 @@ int generateOne(const ParsedOptions& opts, ConsoleDialogs& dialogs)
     texts.studentName = opts.value("--name").value_or("");
     for (int c = 0; c < 3; ++c)
         texts.concentrations[c] = opts.value(CompoundOptions[c]).value_or("1.00");
-    texts.password = ReadStdinLine();
+    // On a terminal the session password is asked for (without echo); otherwise the first line.
+    texts.password = StdinIsTerminal() ? AskHidden("Session password: ") : ReadStdinLine();
 
     // A fresh record, as the supervisor screen starts each visit.
     ResetMeasurements();
