@@ -46,8 +46,7 @@ std::vector<std::string> scratchEntries(const std::filesystem::path& dir)
 class HostileInputTest : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<ScratchDirectory> dir;
-    std::unique_ptr<RecordingDialogs> dialogs;
+    std::unique_ptr<MeasurementTestScope> scope;
 
     // The screen with the edit usable: the temperature on the instrument view; the range in a fresh
     // scan view of the reference set to 300 to 600 nm; the cursor after a finished scan of that range.
@@ -67,25 +66,14 @@ private:
             ClickButton(FRMME, "ButtonS1");
             TickUntilScanEnds();
         }
-        QVERIFY(dialogs->notices.empty());
+        QVERIFY(scope->dialogs.notices.empty());
     }
 
 private slots:
     void initTestCase() { CreateScreensForTest(); }
 
-    void init()
-    {
-        dir = std::make_unique<ScratchDirectory>();
-        dialogs = std::make_unique<RecordingDialogs>();
-        PrepareAnthraceneSlot3();
-        LoggedIn = true;
-    }
-
-    void cleanup()
-    {
-        dialogs.reset();
-        dir.reset();
-    }
+    void init() { scope = std::make_unique<MeasurementTestScope>(); }
+    void cleanup() { scope.reset(); }
 
     void hostileTextsInTheEdits_data()
     {
@@ -221,8 +209,8 @@ private slots:
 
         QCOMPARE(field->text(), shown);
         QCOMPARE(valueOf(edit), value);
-        QVERIFY(dialogs->notices.empty());
-        QVERIFY(dialogs->questions.empty());
+        QVERIFY(scope->dialogs.notices.empty());
+        QVERIFY(scope->dialogs.questions.empty());
         if (edit == QLatin1String("EditT1"))
             QCOMPARE(TheSpectrometer.temperatureChanging, value != 20);
         if (edit == QLatin1String("EditC1"))
@@ -233,11 +221,11 @@ private slots:
         if (edit.startsWith(QLatin1String("EditW"))) {
             ClickButton(FRMME, "ButtonS1");
             if (shown == QLatin1String("Error")) {
-                QCOMPARE(dialogs->notices, std::vector<std::string>{"Error in wavelength values."});
+                QCOMPARE(scope->dialogs.notices, std::vector<std::string>{"Error in wavelength values."});
                 QCOMPARE(FRMME->ButtonS1->text(), QStringLiteral("Scan"));
                 QVERIFY(!TheSpectrometer.scanning);
             } else {
-                QVERIFY(dialogs->notices.empty());
+                QVERIFY(scope->dialogs.notices.empty());
                 QCOMPARE(FRMME->ButtonS1->text(), QStringLiteral("Stop"));
                 QVERIFY(TheSpectrometer.scanning);
                 QCOMPARE(FRMME->EditW1->text(), QString::number(TheSpectrometer.startWavelength));
@@ -247,7 +235,7 @@ private slots:
         }
 
         // Nothing was written: the scratch folder holds its empty Sessions folder only.
-        QCOMPARE(scratchEntries(dir->path()), std::vector<std::string>{"Sessions"});
+        QCOMPARE(scratchEntries(scope->dir.path()), std::vector<std::string>{"Sessions"});
     }
 };
 

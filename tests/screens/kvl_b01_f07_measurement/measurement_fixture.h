@@ -27,6 +27,18 @@ inline void PrepareAnthraceneSlot3()
     FRMME->RadioButtonM1->setChecked(true);
 }
 
+// What every test of the screen starts from: a scratch folder, a dialog recorder, and the record of
+// PrepareAnthraceneSlot3 with a student logged in. Made in init(), dropped in cleanup().
+struct MeasurementTestScope {
+    MeasurementTestScope()
+    {
+        PrepareAnthraceneSlot3();
+        LoggedIn = true;
+    }
+    ScratchDirectory dir;
+    RecordingDialogs dialogs;
+};
+
 // One tick of the screen's timer, which then stays off again.
 inline void Tick()
 {

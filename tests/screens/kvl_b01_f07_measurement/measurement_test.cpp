@@ -42,25 +42,13 @@ bool sessionControlShown() { return Screen(ScreenId::SessionControl)->isVisible(
 class MeasurementScreenTest : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<ScratchDirectory> dir;
-    std::unique_ptr<RecordingDialogs> dialogs;
+    std::unique_ptr<MeasurementTestScope> scope;
 
 private slots:
     void initTestCase() { CreateScreensForTest(); }
 
-    void init()
-    {
-        dir = std::make_unique<ScratchDirectory>();
-        dialogs = std::make_unique<RecordingDialogs>();
-        PrepareAnthraceneSlot3();
-        LoggedIn = true;
-    }
-
-    void cleanup()
-    {
-        dialogs.reset();
-        dir.reset();
-    }
+    void init() { scope = std::make_unique<MeasurementTestScope>(); }
+    void cleanup() { scope.reset(); }
 
     void timerRunsFromProgramStart()
     {
@@ -186,7 +174,7 @@ private slots:
         QCOMPARE(FRMME->Label3->text(), QStringLiteral("Reference / Toluene"));
 
         ClickButton(FRMME, "ButtonT3");
-        QVERIFY(dialogs->questions.empty());
+        QVERIFY(scope->dialogs.questions.empty());
         verifyStates("Wavelength Scan",
                      {Shown::Scan, {"ButtonS1", "EditW1", "EditW2", "RadioGroup1", "RadioGroup2", "ButtonS2"},
                       {"EditC1", "UpDown1", "ButtonS3", "PaintBox1"}, "Scan"});
@@ -219,7 +207,7 @@ private slots:
         QVERIFY(FRMME->isVisible());
 
         ClickButton(FRMME, "ButtonT1");
-        QVERIFY(dialogs->questions.empty());  // the reference was measured
+        QVERIFY(scope->dialogs.questions.empty());  // the reference was measured
         verifyStates("Load Sample", {Shown::Instrument, {"ButtonT3", "ButtonT4"}, {"ButtonT1", "ButtonT2"}});
         QCOMPARE(FRMME->LabelM1->text(), QStringLiteral("Anthracene - 3"));
 
@@ -248,17 +236,17 @@ private slots:
     {
         ShowScreen(ScreenId::Measurement);
         ClickButton(FRMME, "ButtonT1");  // no reference: the recorder answers No
-        QCOMPARE(dialogs->questions,
+        QCOMPARE(scope->dialogs.questions,
                  std::vector<std::string>{"Reference not measured.\r\nAre you sure you want to continue?"});
         verifyStates("Load Sample answered No", {Shown::Instrument, {"ButtonT1", "ButtonT2"}, {"ButtonT3"}});
 
         ClickButton(FRMME, "ButtonT2");
         FRMME->CheckBoxL1->setChecked(false);
         ClickButton(FRMME, "ButtonT3");
-        QCOMPARE(dialogs->questions.back(), std::string("One or more lamps is off.\r\nAre you sure you want to continue?"));
+        QCOMPARE(scope->dialogs.questions.back(), std::string("One or more lamps is off.\r\nAre you sure you want to continue?"));
         verifyStates("Wavelength Scan answered No", {Shown::Instrument, {"ButtonT3"}, {"ButtonT2"}});
 
-        dialogs->answer(true);
+        scope->dialogs.answer(true);
         ClickButton(FRMME, "ButtonT3");
         verifyStates("Wavelength Scan answered Yes", {Shown::Scan, {"ButtonS1"}, {"ButtonS3"}, "Scan"});
     }
@@ -268,7 +256,7 @@ private slots:
         ShowScreen(ScreenId::Measurement);
         ClickButton(FRMME, "ButtonT2");
         ClickButton(FRMME, "ButtonT4");
-        QCOMPARE(dialogs->notices, std::vector<std::string>{"Not available for this experiment"});
+        QCOMPARE(scope->dialogs.notices, std::vector<std::string>{"Not available for this experiment"});
 
         ClickButton(FRMME, "ButtonM1");  // Restart: the cuvette is gone
         verifyStates("Restart", {Shown::Instrument, {"ButtonT1", "ButtonT2", "ButtonM1", "ButtonM2"},
@@ -296,7 +284,7 @@ private slots:
                      {Shown::Instrument, {"ButtonT1", "ButtonT2", "ButtonM1", "ButtonM2"}, {"ButtonT3", "ButtonT4"}});
         QVERIFY(!TheSpectrometer.referenceSaved);
         ClickButton(FRMME, "ButtonT1");  // the reference must be measured again
-        QCOMPARE(dialogs->questions.size(), std::size_t{1});
+        QCOMPARE(scope->dialogs.questions.size(), std::size_t{1});
     }
 
     void closingTheWindowEndsTheProgram()
@@ -314,7 +302,7 @@ private slots:
         QTest::mouseClick(FRMME->CheckBoxL1, Qt::LeftButton);
         QVERIFY(!FRMME->CheckBoxL1->isChecked());
         ClickButton(FRMME, "ButtonT2");
-        dialogs->answer(true);
+        scope->dialogs.answer(true);
         ClickButton(FRMME, "ButtonT3");
         QTest::mouseClick(FRMME->RadioButtonS3, Qt::LeftButton);
         QTest::mouseClick(FRMME->RadioButtonM2, Qt::LeftButton);
@@ -340,7 +328,7 @@ private slots:
         TypeAndEnter(FRMME->EditW2, QStringLiteral("nine"));
         QCOMPARE(FRMME->EditW2->text(), QStringLiteral("Error"));
         ClickButton(FRMME, "ButtonS1");
-        QCOMPARE(dialogs->notices, std::vector<std::string>{"Error in wavelength values."});
+        QCOMPARE(scope->dialogs.notices, std::vector<std::string>{"Error in wavelength values."});
         QCOMPARE(FRMME->ButtonS1->text(), QStringLiteral("Scan"));
 
         // Leaving the edit for another control checks it too.
@@ -355,7 +343,7 @@ private slots:
         QCOMPARE(TheSpectrometer.endWavelength, 800);
         QCOMPARE(FRMME->UpDown1->upper(), 1200);
         // A message box taking the focus is no Exit: no second check from inside the first.
-        dialogs->clear();
+        scope->dialogs.clear();
         FRMME->EditW1->setFocus(Qt::OtherFocusReason);
         QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
         FRMME->EditW1->clear();
@@ -366,7 +354,7 @@ private slots:
         QVERIFY(FRMME->EditW1->hasFocus());
         FRMME->ShowView(PanelView::Instrument);
         QCOMPARE(TheSpectrometer.startWavelength, 300);
-        QVERIFY(dialogs->notices.empty());
+        QVERIFY(scope->dialogs.notices.empty());
     }
 
     void temperatureDisplayRampsAndBlinks()

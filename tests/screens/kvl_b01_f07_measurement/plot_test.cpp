@@ -67,8 +67,7 @@ void storeMeasurement(int start, int end, float absorbance, float transmittance)
 class PlotTest : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<ScratchDirectory> dir;
-    std::unique_ptr<RecordingDialogs> dialogs;
+    std::unique_ptr<MeasurementTestScope> scope;
 
     void openReferenceScanView()
     {
@@ -80,19 +79,8 @@ private:
 private slots:
     void initTestCase() { CreateScreensForTest(); }
 
-    void init()
-    {
-        dir = std::make_unique<ScratchDirectory>();
-        dialogs = std::make_unique<RecordingDialogs>();
-        PrepareAnthraceneSlot3();
-        LoggedIn = true;
-    }
-
-    void cleanup()
-    {
-        dialogs.reset();
-        dir.reset();
-    }
+    void init() { scope = std::make_unique<MeasurementTestScope>(); }
+    void cleanup() { scope.reset(); }
 
     void frameAndPictureSize()
     {
@@ -245,7 +233,7 @@ private slots:
         FRMME->CheckBoxL2->setChecked(false);
         ShowScreen(ScreenId::Measurement);
         ClickButton(FRMME, "ButtonT2");
-        dialogs->answer(true);
+        scope->dialogs.answer(true);
         ClickButton(FRMME, "ButtonT3");
         ClickButton(FRMME, "ButtonS1");
         TickUntilScanEnds();
