@@ -32,10 +32,18 @@ QFrame* PlaceBevel(QWidget* form, const char* name, const QRect& place)
     return f;
 }
 
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& text)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    return l;
+}
+
 QLabel* PlaceLabel(QWidget* form, const char* name, const QPoint& place, const QString& caption)
 {
-    auto* l = new QLabel(caption, form);
-    l->setObjectName(QString::fromLatin1(name));
+    QLabel* l = NewLabel(form, name, caption);
     l->move(place);
     l->adjustSize();
     return l;
@@ -52,8 +60,10 @@ void FitCaptionToWidth(QLabel* label)
             w = std::max(w, metrics.horizontalAdvance(line));
         return w;
     };
-    for (int step = 1; step <= 20 && widest(font) > label->width(); ++step) {
-        font.setLetterSpacing(QFont::AbsoluteSpacing, -0.05 * step);
+    // A narrower face keeps the spacing even; moving letters closer by fractions of a pixel rounds to
+    // whole pixels unevenly and tears words apart.
+    for (int stretch = 99; stretch >= 80 && widest(font) > label->width(); --stretch) {
+        font.setStretch(stretch);
         label->setFont(font);
     }
 }

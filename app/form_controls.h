@@ -11,12 +11,14 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
+// A named label that shows its text as typed: "<b>" or "&lt;" in a name is text, never markup.
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& text);
 // A lowered frame around a group of controls.
 QFrame* PlaceBevel(QWidget* form, const char* name, const QRect& place);
 // A label at its place, sized to its caption.
 QLabel* PlaceLabel(QWidget* form, const char* name, const QPoint& place, const QString& caption);
 // A label of fixed size whose caption is wider than the label in the font at hand (a Tahoma clone
-// runs wider than Tahoma): its letters move closer, up to 1 pixel each, until every line fits.
+// runs wider than Tahoma): its letters are drawn narrower, evenly, down to 80 %, until every line fits.
 void FitCaptionToWidth(QLabel* label);
 QPushButton* PlaceButton(QWidget* form, const char* name, const QRect& place, const QString& caption);
 // An edit box whose key presses the form sees first (for its Enter handlers).

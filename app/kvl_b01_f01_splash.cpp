@@ -1,5 +1,6 @@
 #include "app/kvl_b01_f01_splash.h"
 
+#include "app/form_controls.h"
 #include "session/session_record.h"
 
 #include <QLinearGradient>
@@ -16,8 +17,7 @@ TFRMSP* FRMSP = nullptr;
 namespace {
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
+    QLabel* label = NewLabel(parent, name, text);
     label->setGeometry(x, y, w, h);
     return label;
 }
@@ -75,9 +75,7 @@ QPixmap DrawSplashLogo()
     p.drawLine(273, 118, 300, 150);
 
     // The lettering.
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(30);
-    f.setBold(true);
+    QFont f = BoldScreenFont(30);
     p.setFont(f);
     p.setPen(QColor(0, 0, 160));
     p.drawText(QRect(0, 190, 280, 40), Qt::AlignCenter, QStringLiteral("Havermoor"));

@@ -22,11 +22,21 @@ QFont ScreenFont()
     return font;
 }
 
+QFont BoldScreenFont(int pixelSize)
+{
+    QFont font = ScreenFont();
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
 void LoadScreenFonts()
 {
-    for (const char* path : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
-        if (QFile::exists(QString::fromLatin1(path)))
-            QFontDatabase::addApplicationFont(QString::fromLatin1(path));
+    // The regular face only: the clone's bold file draws thin, wide letters that look nothing like bold.
+    // Without it, bold captions are the regular outlines emboldened, a true bold of the same family.
+    const QString regular = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+    if (QFile::exists(regular))
+        QFontDatabase::addApplicationFont(regular);
 }
 
 QString DisplayText(std::string_view text)
@@ -49,9 +59,18 @@ VistrelForm::VistrelForm(const QString& caption, const QColor& background, bool 
     setFont(ScreenFont());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, background);
-    pal.setColor(QPalette::WindowText, Qt::black);
     setPalette(pal);
+    SetTextColour(this, Qt::black);
     setAutoFillBackground(true);
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Active, QPalette::WindowText, colour);
+    pal.setColor(QPalette::Inactive, QPalette::WindowText, colour);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, ScreenColors::DisabledText);
+    widget->setPalette(pal);
 }
 
 void VistrelForm::FormClose() { EndProgram(); }

@@ -39,6 +39,8 @@ void SetEndProgramHandler(std::function<void()> handler);
 
 // The default font of every screen: Tahoma, 11-pixel character height.
 QFont ScreenFont();
+// A bold caption in the screens' own family at the given pixel height.
+QFont BoldScreenFont(int pixelSize);
 // Loads Wine's Tahoma clone when it is installed, so fixed layouts get the metrics they were drawn for.
 void LoadScreenFonts();
 
@@ -53,7 +55,13 @@ inline const QColor Green{0x00, 0x80, 0x00};
 inline const QColor Lime{0x00, 0xFF, 0x00};
 inline const QColor Purple{0x80, 0x00, 0x80};
 inline const QColor Grey{0x80, 0x80, 0x80};
+// The text of a disabled control.
+inline const QColor DisabledText{0x80, 0x80, 0x80};
 }
+
+// Sets the colour a control draws its text in while it is enabled; disabled, it draws grey text like
+// every other control, so a control that cannot be used never looks live.
+void SetTextColour(QWidget* widget, const QColor& colour);
 
 // Text with the record's CR LF line breaks, as a widget shows it.
 QString DisplayText(std::string_view text);

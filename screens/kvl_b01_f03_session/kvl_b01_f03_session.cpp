@@ -32,9 +32,7 @@ TFRMSC::TFRMSC()
     auto bevel = [this](const char* name, int x, int y, int w, int h) { return PlaceBevel(this, name, {x, y, w, h}); };
     auto label = [this](const char* name, int x, int y, const char* caption, const QColor& colour = Qt::black) {
         QLabel* l = PlaceLabel(this, name, {x, y}, QString::fromUtf8(caption));
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, colour);
-        l->setPalette(pal);
+        SetTextColour(l, colour);
         return l;
     };
     auto button = [this](const char* name, int x, int y, int w, int h, const char* caption) {

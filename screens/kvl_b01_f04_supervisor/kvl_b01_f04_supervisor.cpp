@@ -32,13 +32,8 @@ TFRMSU::TFRMSU()
     };
     auto titleLabel = [&label](const char* name, int x, int y, const char* caption, int pixelSize) {
         QLabel* l = label(name, x, y, caption);
-        QFont font = l->font();
-        font.setBold(true);
-        font.setPixelSize(pixelSize);
-        l->setFont(font);
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, ScreenColors::Red);
-        l->setPalette(pal);
+        l->setFont(BoldScreenFont(pixelSize));
+        SetTextColour(l, ScreenColors::Red);
         l->adjustSize();
         return l;
     };

@@ -23,9 +23,7 @@ constexpr int columnLefts[] = {75, 220, 362, 515};
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int x, int y)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);  // "<Export>" is text, not a tag
+    QLabel* label = NewLabel(parent, name, text);  // "<Export>" is text, not a tag
     label->move(x, y);
     label->adjustSize();
     return label;

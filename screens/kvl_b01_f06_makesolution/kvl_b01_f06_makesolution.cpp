@@ -37,8 +37,7 @@ QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& caption, 
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int x, int y, int w = -1, int h = -1)
 {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
+    QLabel* label = NewLabel(parent, name, caption);
     if (w < 0) {
         label->move(x, y);
         label->adjustSize();
@@ -178,9 +177,7 @@ TFRMMS::TFRMMS()
     Label2 = makeLabel(this, "Label2", QStringLiteral("Dilution"), 423, 24);
     for (QLabel* label : {Label1, Label2}) {
         label->setFont(heading);
-        QPalette pal = label->palette();
-        pal.setColor(QPalette::WindowText, ScreenColors::Red);
-        label->setPalette(pal);
+        SetTextColour(label, ScreenColors::Red);
         label->adjustSize();
     }
 

@@ -1,5 +1,6 @@
 #include "screens/kvl_b01_f07_measurement/kvl_b01_f07_measurement.h"
 
+#include "app/form_controls.h"
 #include "model/number_text.h"
 #include "session/dialogs.h"
 
@@ -57,7 +58,9 @@ T* Named(T* widget, const char* name, int x, int y, int w, int h)
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int x, int y, int w, int h)
 {
-    return Named(new QLabel(QString::fromUtf8(text), parent), name, x, y, w, h);
+    QLabel* label = NewLabel(parent, name, QString::fromUtf8(text));
+    label->setGeometry(x, y, w, h);
+    return label;
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int x, int y, int w, int h)
@@ -77,9 +80,7 @@ void MakeTitle(QLabel* label, int pixelSize)
 {
     label->setFont(TitleFont(pixelSize));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, ScreenColors::Red);
-    label->setPalette(pal);
+    SetTextColour(label, ScreenColors::Red);
 }
 
 QColor ColourOf(IndicatorColour colour)
