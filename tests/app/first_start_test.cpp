@@ -1,0 +1,169 @@
+// The built program started for the first time: it makes its working folder's Sessions with the
+// demonstration session DEMO in it, exactly as vistrel-admin makes DEMO; a folder that already holds
+// Sessions (a class folder) is left alone.
+#include "model/demo_session.h"
+#include "session/session_record.h"
+#include "tests/support/test_support.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Started {
+    int exitCode = -1;
+    QByteArray out;
+};
+
+// Runs the program with a home of its own, until it has painted its splash (the start-up probe ends it
+// there), in `cwd` with `args`.
+Started startProgram(const fs::path& home, const fs::path& cwd, const QStringList& args = {})
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_DIRS"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("HOME"), QString::fromStdString(home.string()));
+    env.insert(QStringLiteral("VISTREL_STARTUP_PROBE"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(QString::fromStdString(cwd.string()));
+    program.start(qEnvironmentVariable("VISTREL_PROGRAM"), args);
+    Started s;
+    if (!program.waitForFinished(60000)) {
+        program.kill();
+        program.waitForFinished();
+        return s;
+    }
+    s.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    s.out = program.readAllStandardOutput();
+    return s;
+}
+
+std::set<std::string> entries(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        names.insert(e.path().filename().string());
+    return names;
+}
+
+} // namespace
+
+class FirstStartTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir scratch;
+    fs::path root;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(scratch.isValid());
+        root = fs::path(scratch.path().toStdString());
+        QVERIFY2(!qEnvironmentVariable("VISTREL_PROGRAM").isEmpty(), "VISTREL_PROGRAM names the built program");
+    }
+
+    void firstStartInAnEmptyHomeMakesDemo()
+    {
+        const fs::path home = root / "new-user";
+        const fs::path elsewhere = root / "desktop";  // started from a folder without Sessions
+        fs::create_directories(home);
+        fs::create_directories(elsewhere);
+        const Started s = startProgram(home, elsewhere);
+        QCOMPARE(s.exitCode, 0);
+        const fs::path folder = home / ".local/share/vistrel";
+        QVERIFY2(s.out.contains("Created the demonstration session DEMO"), s.out.constData());
+        QCOMPARE(entries(folder / "Sessions"), std::set<std::string>{"DEMO.kvl"});
+        QVERIFY(fs::is_empty(elsewhere));
+
+        // The same bytes as vistrel-admin's DEMO, made the way ./run used to make it.
+        const fs::path admin = root / "admin";
+        fs::create_directories(admin / "Sessions");
+        const QString demoArgs = QStringLiteral("-C '%1' generate --reference DEMO --name Demonstration "
+                                                "--acenaphthene 10.00 --anthracene 5.00 --perylene 2.00")
+                                     .arg(QString::fromStdString(admin.string()));
+        QProcess tool;
+        tool.start(QStringLiteral("/bin/sh"),
+                   {QStringLiteral("-c"), QStringLiteral("printf '\\n' | \"$VISTREL_ADMIN\" ") + demoArgs});
+        QVERIFY(tool.waitForFinished(60000));
+        QCOMPARE(tool.exitCode(), 0);
+        const std::string made = ReadFileBytes(folder / "Sessions/DEMO.kvl");
+        QCOMPARE(made.size(), SessionRecordSize);
+        QVERIFY(made == ReadFileBytes(admin / "Sessions/DEMO.kvl"));
+
+        auto record = std::make_unique<SessionRecord>();
+        QVERIFY(LoadRecordFile((folder / "Sessions/DEMO.kvl").string(), *record));
+        QCOMPARE(record->reference.str(), std::string("DEMO"));
+        QCOMPARE(record->password.str(), std::string());
+        QCOMPARE(record->unknownComposition[0], 10.0f);
+        QCOMPARE(record->unknownComposition[1], 5.0f);
+        QCOMPARE(record->unknownComposition[2], 2.0f);
+
+        // A second start finds Sessions and makes nothing again, even with DEMO gone.
+        fs::remove(folder / "Sessions/DEMO.kvl");
+        const Started again = startProgram(home, elsewhere);
+        QCOMPARE(again.exitCode, 0);
+        QVERIFY(!again.out.contains("Created"));
+        QVERIFY(fs::is_empty(folder / "Sessions"));
+    }
+
+    void aClassFolderIsLeftAlone_data()
+    {
+        QTest::addColumn<bool>("namedWithC");
+        QTest::newRow("started in the class folder") << false;
+        QTest::newRow("named with -C") << true;
+    }
+
+    void aClassFolderIsLeftAlone()
+    {
+        QFETCH(bool, namedWithC);
+        const fs::path home = root / (namedWithC ? "teacher-c" : "teacher");
+        const fs::path classFolder = root / (namedWithC ? "class-c" : "class");
+        fs::create_directories(home);
+        fs::create_directories(classFolder / "Sessions");
+        WriteFileBytes(classFolder / "Sessions/ANN.txt", "issued\r\n");
+        const Started s = namedWithC
+            ? startProgram(home, root, {QStringLiteral("-C"), QString::fromStdString(classFolder.string())})
+            : startProgram(home, classFolder);
+        QCOMPARE(s.exitCode, 0);
+        QVERIFY(!s.out.contains("Created"));
+        QCOMPARE(entries(classFolder / "Sessions"), std::set<std::string>{"ANN.txt"});
+        QVERIFY(!fs::exists(home / ".local/share/vistrel"));  // the class folder was used, nothing else made
+    }
+
+    // A folder named with -C that has no Sessions yet gets it, with DEMO, like the per-user folder.
+    void aNewFolderNamedWithCGetsDemo()
+    {
+        const fs::path home = root / "lab";
+        const fs::path fresh = root / "fresh";
+        fs::create_directories(home);
+        fs::create_directories(fresh);
+        const Started s = startProgram(home, root, {QStringLiteral("-C"), QString::fromStdString(fresh.string())});
+        QCOMPARE(s.exitCode, 0);
+        QCOMPARE(entries(fresh / "Sessions"), std::set<std::string>{"DEMO.kvl"});
+    }
+
+    // In the program: the record in memory stays as it was (the zero record at start).
+    void makingDemoLeavesTheRecordAlone()
+    {
+        ScratchDirectory dir;
+        ResetProgramState();
+        Record.reference.assign("KEPT");
+        Record.currentMaterial = 3;
+        const QByteArray before(reinterpret_cast<const char*>(&Record), sizeof Record);
+        QVERIFY(CreateDemoSession());
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&Record), sizeof Record), before);
+        QVERIFY(fs::exists(dir.sessions() / "DEMO.kvl"));
+    }
+};
+
+QTEST_MAIN(FirstStartTest)
+#include "first_start_test.moc"
