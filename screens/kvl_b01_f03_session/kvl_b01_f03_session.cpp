@@ -166,6 +166,8 @@ void TFRMSC::ClearSessionControl()
 
 void TFRMSC::RefreshSessionControl()
 {
+    // Clearing disables the focused control and the toolkit lets go of the focus; it is put back below.
+    QWidget* const focusedBefore = focusWidget();
     ClearSessionControl();
     const SessionControlView v = StepRules();
 
@@ -208,6 +210,14 @@ void TFRMSC::RefreshSessionControl()
     ButtonC2G->setEnabled(v.measureGo);
     ButtonC2V->setEnabled(v.measureView);
     ButtonC2D->setEnabled(v.measureDelete);
+
+    // A keyboard user goes on where they were (the list they just changed); when that control is off
+    // now (a login, a step deleted), the material list takes the focus.
+    if (focusedBefore && focusedBefore != this && isAncestorOf(focusedBefore) && focusedBefore->isEnabled()
+        && (focusedBefore->focusPolicy() & Qt::TabFocus))
+        focusedBefore->setFocus(Qt::OtherFocusReason);
+    else
+        ComboBoxB1->setFocus(Qt::OtherFocusReason);
 }
 
 void TFRMSC::ButtonA1Click()

@@ -567,6 +567,93 @@ private slots:
         QVERIFY(LoggedIn);
         QCOMPARE(Control<QLabel>(FRMSC, "LabelA4")->text(), QStringLiteral("Stu"));
     }
+
+    // A name is shown as typed: nothing in it is read as markup.
+    void studentNameIsShownAsPlainText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("angle brackets") << "Class <A>";
+        QTest::newRow("a bold tag") << "<b>Ann</b>";
+        QTest::newRow("ampersand and entity") << "Tom & Jerry &lt;3";
+        QTest::newRow("a line break tag") << "Ann<br>Lee";
+    }
+
+    void studentNameIsShownAsPlainText()
+    {
+        QFETCH(QString, name);
+        writeSession("NAMED", "", name.toUtf8().constData());
+        showLoggedOut();
+        typeAndLogIn("NAMED", "");
+        QVERIFY(LoggedIn);
+        auto* label = Control<QLabel>(FRMSC, "LabelA4");
+        QCOMPARE(label->text(), name);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        // Drawn as text, the label is as wide as every character of the name side by side; markup would
+        // hide the tags (or make it bold and wider).
+        const int asText = label->fontMetrics().horizontalAdvance(name);
+        QVERIFY2(qAbs(label->sizeHint().width() - asText) <= 2,
+                 qPrintable(QStringLiteral("%1 wide, the text %2").arg(label->sizeHint().width()).arg(asText)));
+        QCOMPARE(label->font().bold(), false);
+    }
+
+    // Rebuilding the screen disables the focused control; the keyboard user is never left without focus.
+    void focusSurvivesTheRebuilds()
+    {
+        writeSession("KEYS", "", "Kim", [] {
+            Record.currentMaterial = 1;
+            Record.stockPrepared[0] = 1;
+            Record.dilutionPrepared[0][1] = 1;
+        });
+        showLoggedOut();
+        QTRY_COMPARE(QApplication::focusWidget(), edit("EditA1"));
+        QTest::keyClicks(edit("EditA1"), QStringLiteral("keys"));
+        QTest::keyClick(edit("EditA1"), Qt::Key_Tab);
+        QTest::keyClick(edit("EditA2"), Qt::Key_Tab);
+        QTest::keyClick(button("ButtonA1"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button("ButtonA2"));
+        QTest::keyClick(button("ButtonA2"), Qt::Key_Space);  // Student Login from the keyboard
+        QVERIFY(LoggedIn);
+        QCOMPARE(QApplication::focusWidget(), combo("ComboBoxB1"));
+
+        // Arrow keys in the material list: each one changes the material and the list keeps the focus.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(Record.currentMaterial, 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(Record.currentMaterial, 3);
+        QCOMPARE(QApplication::focusWidget(), combo("ComboBoxB1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(Record.currentMaterial, 1);
+        QCOMPARE(QApplication::focusWidget(), combo("ComboBoxB1"));
+
+        // The measurement number likewise.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), combo("ComboBoxC1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(Record.currentSlot[0], 2);
+        QVERIFY(button("ButtonC1V")->isEnabled());  // slot 2 holds a dilution
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(Record.currentSlot[0], 3);
+        QCOMPARE(QApplication::focusWidget(), combo("ComboBoxC1"));
+
+        // A control that goes off with the rebuild hands the focus to the material list.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(Record.currentSlot[0], 2);
+        button("ButtonC1D")->setFocus(Qt::TabFocusReason);
+        dialogs->answer(true);
+        QTest::keyClick(button("ButtonC1D"), Qt::Key_Space);
+        QVERIFY(!button("ButtonC1D")->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), combo("ComboBoxB1"));
+
+        // Log Out: back to the reference box.
+        button("ButtonM3")->setFocus(Qt::TabFocusReason);
+        dialogs->answer(true);
+        QTest::keyClick(button("ButtonM3"), Qt::Key_Space);
+        QVERIFY(!LoggedIn);
+        QCOMPARE(QApplication::focusWidget(), edit("EditA1"));
+    }
 };
 
 QTEST_MAIN(SessionControlTest)
