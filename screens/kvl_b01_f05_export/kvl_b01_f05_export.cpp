@@ -4,7 +4,10 @@
 #include "screens/kvl_b01_f05_export/report_date_text.h"
 #include "session/session_record.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 TFRMEX* FRMEX = nullptr;
 
@@ -167,9 +170,21 @@ ExportSelection TFRMEX::selectionFromBoxes() const
     return selection;
 }
 
+QString TFRMEX::DialogFolder() const
+{
+    const QFileInfo last(LastFileName);
+    if (last.isAbsolute() && last.dir().exists())
+        return last.absolutePath();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir(documents).exists())
+        return documents;
+    return QDir::homePath();
+}
+
 void TFRMEX::ButtonM1Click()
 {
-    SaveDialog1->selectFile(LastFileName);
+    SaveDialog1->setDirectory(DialogFolder());
+    SaveDialog1->selectFile(QFileInfo(LastFileName).fileName());
     const std::optional<QString> chosen = RunSaveDialog ? RunSaveDialog(*SaveDialog1) : std::nullopt;
     if (!chosen)
         return;

@@ -56,6 +56,9 @@ public:
 
     // The name the dialog offers next: "export.csv" at first, then the name chosen last.
     QString LastFileName = QStringLiteral("export.csv");
+    // The folder the dialog opens in: where the last report went, or at first (and when that folder is
+    // gone) the user's Documents folder, the home folder when there is none. Never the hidden working folder.
+    QString DialogFolder() const;
 
 private:
     QCheckBox* boxes_[MaterialCount][SlotCount] = {};

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 #include <QTimeZone>
@@ -403,6 +405,51 @@ private slots:
         QVERIFY(FRMEX->isVisible());
         QVERIFY(box("CheckBoxA04")->isChecked() && box("CheckBoxC09")->isChecked() && box("CheckBoxD01")->isChecked());
         QCOMPARE(FRMEX->LastFileName, name);
+    }
+
+    // The dialog opens where a student looks: Documents (the home folder when there is none) at first,
+    // then the folder and name of the last report; never the hidden working folder.
+    void theDialogOpensInDocumentsThenWhereTheLastReportWent()
+    {
+        namespace fs = std::filesystem;
+        const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+        const QString oldLast = FRMEX->LastFileName;
+        const fs::path home = dir->path() / "home";
+        fs::create_directories(home / ".config");
+        qputenv("HOME", QByteArray::fromStdString(home.string()));
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((home / ".config").string()));
+        FRMEX->LastFileName = QStringLiteral("export.csv");
+
+        QStringList folders, names;
+        std::optional<QString> answer;
+        FRMEX->RunSaveDialog = [&](QFileDialog& dialog) {
+            folders << dialog.directory().absolutePath();
+            names << QFileInfo(dialog.selectedFiles().value(0)).fileName();
+            return answer;
+        };
+        auto q = [](const fs::path& p) { return QString::fromStdString(p.string()); };
+        loggedInStudent({{1, 1}}, false);
+        ShowScreen(ScreenId::Export);
+
+        ClickButton(FRMEX, "ButtonM1");  // no Documents folder: the home folder
+        fs::create_directories(home / "Documents");
+        ClickButton(FRMEX, "ButtonM1");  // cancelled: still Documents
+        fs::create_directories(home / "reports");
+        answer = q(home / "reports" / "week1.txt");
+        ClickButton(FRMEX, "ButtonM1");
+        answer = std::nullopt;
+        ClickButton(FRMEX, "ButtonM1");  // where the last report went, with its name
+        fs::remove_all(home / "reports");
+        ClickButton(FRMEX, "ButtonM1");  // that folder is gone: Documents, with the last name
+
+        QCOMPARE(folders, (QStringList{q(home), q(home / "Documents"), q(home / "Documents"), q(home / "reports"),
+                                       q(home / "Documents")}));
+        QCOMPARE(names, (QStringList{"export.csv", "export.csv", "export.csv", "week1.txt", "week1.txt"}));
+        QVERIFY(!folders.contains(QDir::currentPath()));
+
+        FRMEX->LastFileName = oldLast;
+        qputenv("HOME", oldHome);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
     }
 
     void closingTheWindowEndsTheProgram()
