@@ -44,7 +44,7 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view text)
     return static_cast<std::int32_t>(value);
 }
 
-std::optional<double> ParseRealNumber(std::string_view text)
+std::optional<double> ParseRealNumberAnySize(std::string_view text)
 {
     bool negative = false;
     const std::string_view body = unsignedBody(text, negative);
@@ -62,9 +62,24 @@ std::optional<double> ParseRealNumber(std::string_view text)
         return std::nullopt;
     double magnitude = 0;
     const auto res = std::from_chars(body.data(), body.data() + body.size(), magnitude, std::chars_format::fixed);
-    if (res.ec != std::errc{} || res.ptr != body.data() + body.size() || !std::isfinite(magnitude))
+    if (res.ptr != body.data() + body.size())
         return std::nullopt;
-    if (magnitude > static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+    if (res.ec == std::errc::result_out_of_range) {
+        // Out of a double's range: huge when a non-zero digit stands before the point, else tiny.
+        const std::string_view whole = body.substr(0, body.find('.'));
+        const bool huge = whole.find_first_not_of('0') != std::string_view::npos;
+        magnitude = huge ? std::numeric_limits<double>::infinity() : 0.0;
+    } else if (res.ec != std::errc{}) {
         return std::nullopt;
+    }
     return negative ? -magnitude : magnitude;
+}
+
+std::optional<double> ParseRealNumber(std::string_view text)
+{
+    const std::optional<double> value = ParseRealNumberAnySize(text);
+    if (!value || !std::isfinite(*value)
+        || std::fabs(*value) > static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+        return std::nullopt;
+    return value;
 }

@@ -13,3 +13,8 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view text);
 // one digit in all), optional blanks. No exponent, no "inf"/"nan"; a value whose magnitude does not fit
 // in 32 bits gives nothing, so callers never convert a huge or non-finite value to an index.
 std::optional<double> ParseRealNumber(std::string_view text);
+
+// The same form as ParseRealNumber, of any size: a number too large for a double gives an infinity of
+// its sign, one too small a zero. For an edit that holds its value between limits, where a huge number
+// is simply above the upper one.
+std::optional<double> ParseRealNumberAnySize(std::string_view text);

@@ -70,6 +70,14 @@ void ShowUpDownForRange(MeasurementPanel& panel)
     panel.SetUpDownPosition(S().cursorIndex);
 }
 
+// Puts the cursor at a Spectrum index; the up-down's position follows, so its next arrow click steps
+// from where the cursor is, not from where an earlier one was.
+void PlaceCursor(MeasurementPanel& panel, std::int32_t index)
+{
+    S().cursorIndex = index;
+    panel.SetUpDownPosition(index);
+}
+
 void ResetMeasuredSpectrum(Spectrum& abs, Spectrum& tra)
 {
     abs.fill(0.0f);
@@ -251,7 +259,7 @@ void OpenScanView(MeasurementPanel& panel, bool uvLampOn, bool visLampOn)
     SetEnabled(panel, {PanelControl::EditC1, PanelControl::UpDown1, PanelControl::ButtonS3, PanelControl::PaintBox1},
                false);
     S().scanPosition = S().startWavelength;
-    S().cursorIndex = WavelengthIndex(S().startWavelength);
+    PlaceCursor(panel, WavelengthIndex(S().startWavelength));
     panel.PaintPlot();
 }
 
@@ -306,7 +314,7 @@ void ClearScan(MeasurementPanel& panel)
     Spectrometer& s = S();
     s.scanning = false;
     s.scanPosition = s.startWavelength;
-    s.cursorIndex = WavelengthIndex(s.startWavelength);
+    PlaceCursor(panel, WavelengthIndex(s.startWavelength));
     s.scanStep = 1;
     // The spectrum goes back before the repaint, so the readouts never show the discarded scan.
     if (s.sampleLoaded)
@@ -416,22 +424,22 @@ void SetEndWavelength(MeasurementPanel& panel, std::string_view text)
 void SetCursorWavelength(MeasurementPanel& panel, std::string_view text)
 {
     Spectrometer& s = S();
-    const auto parsed = ParseRealNumber(text);
+    // A number of any size counts: one far above the range goes to its end.
+    const auto parsed = ParseRealNumberAnySize(text);
     double value = parsed ? *parsed : s.startWavelength;
     if (value < s.startWavelength)
         value = s.startWavelength;
     if (value > s.endWavelength)
         value = s.endWavelength;
     // Ties to even, as the default rounding mode does.
-    s.cursorIndex = static_cast<std::int32_t>(std::nearbyint((value - LowestWavelength) * 2));
-    panel.SetUpDownPosition(s.cursorIndex);
+    PlaceCursor(panel, static_cast<std::int32_t>(std::nearbyint((value - LowestWavelength) * 2)));
     panel.PaintPlot();
 }
 
 void CursorFromUpDown(MeasurementPanel& panel, int position)
 {
     Spectrometer& s = S();
-    s.cursorIndex = std::clamp(position, WavelengthIndex(s.startWavelength), WavelengthIndex(s.endWavelength));
+    PlaceCursor(panel, std::clamp(position, WavelengthIndex(s.startWavelength), WavelengthIndex(s.endWavelength)));
     panel.PaintPlot();
 }
 
@@ -443,8 +451,7 @@ void CursorFromPlotClick(MeasurementPanel& panel, int x, int widthPx)
     x = std::clamp(x, 0, widthPx);
     const double w = static_cast<double>(x) / widthPx * (s.endWavelength - s.startWavelength) + s.startWavelength;
     const auto index = static_cast<std::int32_t>(std::trunc((w - LowestWavelength) * 2));
-    s.cursorIndex = std::clamp(index, WavelengthIndex(s.startWavelength), WavelengthIndex(s.endWavelength));
-    panel.SetUpDownPosition(s.cursorIndex);
+    PlaceCursor(panel, std::clamp(index, WavelengthIndex(s.startWavelength), WavelengthIndex(s.endWavelength)));
     panel.PaintPlot();
 }
 

@@ -226,7 +226,9 @@ TFRMME::TFRMME()
     // Scan view: lies over the whole instrument view when shown.
     Panel2 = Named(new QFrame(this), "Panel2", 0, 0, 620, 480);
     Panel2->setAutoFillBackground(true);
-    Label3 = MakeLabel(Panel2, "Label3", "Sample", 175, 3, 234, 17);
+    // Across the whole top and centred like LabelM1, so the title keeps its place when the views switch;
+    // made first, it lies beneath the group boxes and buttons beside it.
+    Label3 = MakeLabel(Panel2, "Label3", "Sample", 0, 3, 620, 17);
     MakeTitle(Label3, 13);
 
     GroupBox2 = Named(new QGroupBox(QStringLiteral("Wavelength Scan Control (nm)"), Panel2), "GroupBox2", 8, 4, 167, 94);

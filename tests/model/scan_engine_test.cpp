@@ -153,6 +153,24 @@ TEST(NumberParse, RealNumbers)
         EXPECT_EQ(ParseRealNumber(row.text), row.value) << '"' << row.text << '"';
 }
 
+TEST(NumberParse, RealNumbersOfAnySize)
+{
+    const std::string huge(400, '9');
+    const std::string tiny = "0." + std::string(400, '0') + "1";
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        std::string text;
+        std::optional<double> value;
+    } rows[] = {
+        {"450.3", 450.3}, {" -1.5 ", -1.5}, {"3000000000", 3000000000.0}, {"-3000000000", -3000000000.0},
+        {huge, inf}, {"-" + huge, -inf}, {huge + ".5", inf}, {tiny, 0.0}, {"000." + std::string(400, '0'), 0.0},
+        {"", std::nullopt}, {".", std::nullopt}, {"1e3", std::nullopt}, {"inf", std::nullopt}, {"3e9", std::nullopt},
+        {"1.2.3", std::nullopt},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(ParseRealNumberAnySize(row.text), row.value) << '"' << row.text << '"';
+}
+
 // ---- entry ----
 
 TEST_F(ScanEngineTest, NewMeasurementOpensTheInstrumentViewWithTheTitle)
@@ -629,7 +647,9 @@ TEST_F(ScanEngineTest, CursorFromText)
         int index;
     } rows[] = {
         {"abc", 200}, {"100", 200}, {"", 200}, {"1e3", 200}, {"450.3", 501}, {"450.25", 500}, {"450.75", 502},
-        {" 450 ", 500}, {"900", 800}, {"699.9", 800}, {"300", 200}, {"99999999999999", 200},
+        {" 450 ", 500}, {"900", 800}, {"699.9", 800}, {"300", 200},
+        // Above the range goes to its end whatever the size; far below, to its start.
+        {"99999999999999", 800}, {"3000000000", 800}, {"2147483648", 800}, {"-3000000000", 200},
     };
     LoadReference(panel);
     OpenScanView(panel, true, true);
@@ -664,6 +684,30 @@ TEST_F(ScanEngineTest, CursorFromPlotClickAndUpDown)
     CursorFromUpDown(panel, 5000);
     EXPECT_EQ(TheSpectrometer.cursorIndex, 800);
     EXPECT_EQ(panel.paints, paints + 2);
+}
+
+TEST_F(ScanEngineTest, UpDownFollowsTheCursorWhereverItIsPut)
+{
+    LoadReference(panel);
+    OpenScanView(panel, true, true);
+    SetStartWavelength(panel, "300");
+    SetEndWavelength(panel, "600");
+    scan();
+    tickUntilFinished();
+    CursorFromUpDown(panel, 250);
+    panel.position = 250;  // where the up-down stands after the student's clicks
+
+    ScanButtonPress(panel, "Clear", "300", "600", true, true, Fast);
+    EXPECT_EQ(TheSpectrometer.cursorIndex, 200);
+    EXPECT_EQ(panel.position, 200);
+
+    panel.position = 250;
+    OpenScanView(panel, true, true);  // a new scan view
+    EXPECT_EQ(TheSpectrometer.cursorIndex, 200);
+    EXPECT_EQ(panel.position, 200);
+
+    CursorFromUpDown(panel, 5000);  // clamped: the up-down stands where the cursor went
+    EXPECT_EQ(panel.position, 800);
 }
 
 // ---- saving and returning ----

@@ -126,6 +126,7 @@ private slots:
         QTest::newRow("W2 blanks") << w2 << "   " << int(Typed) << err << RangeEnd;
         QTest::newRow("W2 minus sign") << w2 << "-5" << int(Typed) << "310" << 310;
         QTest::newRow("W2 huge") << w2 << "99999999999" << int(PastedTab) << err << RangeEnd;
+        QTest::newRow("W2 just past 32 bits") << w2 << "3000000000" << int(Typed) << err << RangeEnd;
         QTest::newRow("W2 tiny") << w2 << "0.0000000001" << int(Typed) << err << RangeEnd;
         QTest::newRow("W2 nan") << w2 << "nan" << int(PastedTab) << err << RangeEnd;
         QTest::newRow("W2 inf") << w2 << "inf" << int(Typed) << err << RangeEnd;
@@ -144,6 +145,7 @@ private slots:
         QTest::newRow("T1 plus sign") << t1 << "+25" << int(Typed) << "+25" << 25;
         QTest::newRow("T1 minus sign") << t1 << "-25" << int(Typed) << "10" << 10;
         QTest::newRow("T1 huge") << t1 << "99999999999" << int(Typed) << err << 20;
+        QTest::newRow("T1 just past 32 bits") << t1 << "3000000000" << int(Typed) << err << 20;
         QTest::newRow("T1 huge negative") << t1 << "-99999999999" << int(PastedTab) << err << 20;
         QTest::newRow("T1 tiny") << t1 << "0.0000000001" << int(Typed) << err << 20;
         QTest::newRow("T1 fraction") << t1 << "25.5" << int(PastedTab) << err << 20;
@@ -158,16 +160,19 @@ private slots:
         QTest::newRow("T1 NUL inside") << t1 << withNul() << int(PastedTab) << err << 20;
 
         // Cursor: anything that is not a number, or below the start, puts it at 300 nm (index 200);
-        // above the end at 600 nm (index 800); the edit shows where it went.
+        // above the end, whatever its size, at 600 nm (index 800); the edit shows where it went.
         const QString c1 = QStringLiteral("EditC1");
         const QString atStart = QStringLiteral("300.0");
+        const QString atEnd = QStringLiteral("600.0");
         QTest::newRow("C1 empty") << c1 << "" << int(Typed) << atStart << 200;
         QTest::newRow("C1 blanks") << c1 << "   " << int(PastedTab) << atStart << 200;
         QTest::newRow("C1 blanks around") << c1 << " 450.3 " << int(Typed) << "450.5" << 501;
         QTest::newRow("C1 plus sign") << c1 << "+450.25" << int(Typed) << "450.0" << 500;
         QTest::newRow("C1 minus sign") << c1 << "-450" << int(PastedTab) << atStart << 200;
-        QTest::newRow("C1 huge") << c1 << "99999999999" << int(Typed) << atStart << 200;
-        QTest::newRow("C1 300 digits") << c1 << digits300 << int(PastedEnter) << atStart << 200;
+        QTest::newRow("C1 huge") << c1 << "99999999999" << int(Typed) << atEnd << 800;
+        QTest::newRow("C1 just past 32 bits") << c1 << "3000000000" << int(Typed) << atEnd << 800;
+        QTest::newRow("C1 huge negative") << c1 << "-3000000000" << int(PastedTab) << atStart << 200;
+        QTest::newRow("C1 300 digits") << c1 << digits300 << int(PastedEnter) << atEnd << 800;
         QTest::newRow("C1 tiny") << c1 << "0.0000000001" << int(Typed) << atStart << 200;
         QTest::newRow("C1 decimal comma") << c1 << "450,5" << int(Typed) << atStart << 200;
         QTest::newRow("C1 nan") << c1 << "nan" << int(Typed) << atStart << 200;

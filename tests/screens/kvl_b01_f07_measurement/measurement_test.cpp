@@ -44,6 +44,18 @@ class MeasurementScreenTest : public QObject {
 private:
     std::unique_ptr<MeasurementTestScope> scope;
 
+    // The reference loaded, scanned from 400 to 500 nm to the end: the cursor and its up-down are usable.
+    static void scanReference400To500()
+    {
+        ShowScreen(ScreenId::Measurement);
+        ClickButton(FRMME, "ButtonT2");
+        ClickButton(FRMME, "ButtonT3");
+        TypeAndEnter(FRMME->EditW1, QStringLiteral("400"));
+        TypeAndEnter(FRMME->EditW2, QStringLiteral("500"));
+        ClickButton(FRMME, "ButtonS1");
+        TickUntilScanEnds();
+    }
+
 private slots:
     void initTestCase() { CreateScreensForTest(); }
 
@@ -416,6 +428,110 @@ private slots:
         QCOMPARE(TheSpectrometer.cursorIndex, 599);  // just below the end
         QCOMPARE(FRMME->UpDown1->position(), 599);
         QCOMPARE(FRMME->EditC1->text(), QStringLiteral("499.5"));
+    }
+
+    // Wherever the cursor is put, the up-down's next arrow click steps from there.
+    void upDownFollowsTheCursor()
+    {
+        scanReference400To500();
+        for (int i = 0; i < 6; ++i)
+            QTest::mouseClick(FRMME->UpDown1->Next, Qt::LeftButton);
+        QCOMPARE(TheSpectrometer.cursorIndex, 406);
+
+        // A clear puts the cursor back at the start: the up-down goes with it.
+        ClickButton(FRMME, "ButtonS1");
+        QCOMPARE(FRMME->ButtonS1->text(), QStringLiteral("Scan"));
+        QCOMPARE(TheSpectrometer.cursorIndex, 400);
+        QCOMPARE(FRMME->UpDown1->position(), 400);
+        ClickButton(FRMME, "ButtonS1");
+        TickUntilScanEnds();
+        QTest::mouseClick(FRMME->UpDown1->Next, Qt::LeftButton);
+        QCOMPARE(TheSpectrometer.cursorIndex, 401);  // one step from the start, not from 406
+
+        // A typed cursor, then a click on the plot.
+        TypeAndEnter(FRMME->EditC1, QStringLiteral("480"));
+        QCOMPARE(FRMME->UpDown1->position(), 560);
+        QTest::mouseClick(FRMME->UpDown1->Prev, Qt::LeftButton);
+        QCOMPARE(TheSpectrometer.cursorIndex, 559);
+        QTest::mouseClick(FRMME->PaintBox1, Qt::LeftButton, {}, QPoint(123, 100));
+        const int clicked = TheSpectrometer.cursorIndex;
+        QCOMPARE(FRMME->UpDown1->position(), clicked);
+        QTest::mouseClick(FRMME->UpDown1->Next, Qt::LeftButton);
+        QCOMPARE(TheSpectrometer.cursorIndex, clicked + 1);
+
+        // The reference saved with the cursor moved; the sample's new scan view starts at the range start.
+        ClickButton(FRMME, "ButtonS3");
+        ClickButton(FRMME, "ButtonT1");
+        ClickButton(FRMME, "ButtonT3");
+        QCOMPARE(TheSpectrometer.cursorIndex, 400);
+        QCOMPARE(FRMME->UpDown1->position(), 400);
+        ClickButton(FRMME, "ButtonS1");
+        TickUntilScanEnds();
+        QTest::mouseClick(FRMME->UpDown1->Next, Qt::LeftButton);
+        QCOMPARE(TheSpectrometer.cursorIndex, 401);
+    }
+
+    // A cursor text above the range goes to its end whatever its size; one below, to its start.
+    void cursorTextBeyondTheRange_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("index");
+        QTest::newRow("just above the end") << "500.5" << 600;
+        QTest::newRow("just past 32 bits") << "3000000000" << 600;
+        QTest::newRow("more digits than a double holds") << QString(400, QLatin1Char('9')) << 600;
+        QTest::newRow("huge and negative") << "-3000000000" << 400;
+        QTest::newRow("no number") << "3e9" << 400;
+    }
+
+    void cursorTextBeyondTheRange()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, index);
+        scanReference400To500();
+        TypeAndEnter(FRMME->EditC1, QStringLiteral("450"));
+        TypeAndEnter(FRMME->EditC1, typed);
+        QCOMPARE(TheSpectrometer.cursorIndex, index);
+        QCOMPARE(FRMME->UpDown1->position(), index);
+        QCOMPARE(FRMME->EditC1->text(), QString::number(200 + index / 2) + QStringLiteral(".0"));
+    }
+
+    // The scan view's title stands where the instrument view's does: centred across the top, between
+    // the range and cursor groups, beneath every control beside it.
+    void scanViewTitleIsCentredAcrossTheTop()
+    {
+        QCOMPARE(FRMME->Label3->geometry(), QRect(0, 3, 620, 17));
+        QCOMPARE(FRMME->Label3->geometry().center().x(), FRMME->LabelM1->geometry().center().x());
+        const QFontMetrics metrics(FRMME->Label3->font());
+        for (const char* title : {"Acenaphthene - 10", "Perylene - 7", "Unknown - 1", "Reference / Toluene"}) {
+            const int width = metrics.horizontalAdvance(QString::fromLatin1(title));
+            const int left = (620 - width) / 2;
+            QVERIFY2(left > FRMME->GroupBox2->geometry().right(), title);
+            QVERIFY2(left + width < FRMME->GroupBox3->geometry().left(), title);
+        }
+        // Clicks on the controls beside the title reach them, not the title.
+        for (QWidget* beside : {static_cast<QWidget*>(FRMME->GroupBox2), static_cast<QWidget*>(FRMME->GroupBox3),
+                                static_cast<QWidget*>(FRMME->ButtonS1)}) {
+            const QPoint inside(beside->geometry().left() + 3, FRMME->Label3->geometry().center().y());
+            QWidget* hit = FRMME->Panel2->childAt(inside);
+            QVERIFY2(hit && hit != FRMME->Label3, qPrintable(beside->objectName()));
+        }
+        // Drawn: the red title's letters lie symmetric about the middle of the window.
+        ShowScreen(ScreenId::Measurement);
+        ClickButton(FRMME, "ButtonT2");
+        ClickButton(FRMME, "ButtonT3");
+        const QImage picture = FRMME->Panel2->grab(QRect(0, 3, 620, 17)).toImage();
+        int first = -1, last = -1;
+        for (int x = 0; x < picture.width(); ++x)
+            for (int y = 0; y < picture.height(); ++y) {
+                const QColor c = picture.pixelColor(x, y);
+                if (c.red() > 160 && c.green() < 90 && c.blue() < 90) {
+                    if (first < 0)
+                        first = x;
+                    last = x;
+                }
+            }
+        QVERIFY(first > 0);
+        QVERIFY2(qAbs((first + last) / 2 - 310) <= 2, qPrintable(QStringLiteral("%1..%2").arg(first).arg(last)));
     }
 };
 
