@@ -87,7 +87,8 @@ std::optional<float> ParseConcentration(std::string_view text)
     return *value + 0.0f;
 }
 
-GenerationResult GenerateSession(const GenerationTexts& texts)
+GenerationResult GenerateSession(const GenerationTexts& texts,
+                                 const std::function<void(const GenerationResult&)>& beforeSave)
 {
     GenerationResult result;
 
@@ -132,6 +133,8 @@ GenerationResult GenerateSession(const GenerationTexts& texts)
         Record.unknownComposition[c] = *value;
     }
 
+    if (beforeSave)
+        beforeSave(result);
     if (SaveSession()) {
         result.outcome = GenerationOutcome::Saved;
         result.message = "Session file created.";

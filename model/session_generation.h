@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,7 +50,10 @@ struct GenerationResult {
 
 // Fills the identity block of Record from the texts and saves it as Sessions/<reference>.kvl. The work
 // block is left as it is: the caller has put it to its defaults with ResetMeasurements beforehand.
-GenerationResult GenerateSession(const GenerationTexts& texts);
+// beforeSave, when given, receives the texts to show back just before the save, so a screen shows them
+// before a failed save reports itself.
+GenerationResult GenerateSession(const GenerationTexts& texts,
+                                 const std::function<void(const GenerationResult&)>& beforeSave = {});
 
 // Writes the twelve-line text record Sessions/<reference>.txt (CR LF line ends, replacing an earlier one)
 // from the texts as the edits now show them. Shows "File creation failed." when it cannot be written.

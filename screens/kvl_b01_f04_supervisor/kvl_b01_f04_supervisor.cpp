@@ -116,16 +116,20 @@ void TFRMSU::Button1Click()
         return t;
     };
 
-    const GenerationResult result = GenerateSession(editTexts());
-    if (result.reference)
-        EditB1->setText(qtext(*result.reference));
-    if (result.password)
-        EditB2->setText(qtext(*result.password));
-    if (result.studentName)
-        EditB3->setText(qtext(*result.studentName));
-    for (int c = 0; c < 3; ++c)
-        if (result.concentrations[c])
-            concentrationEdits[c]->setText(qtext(*result.concentrations[c]));
+    auto showTexts = [&](const GenerationResult& r) {
+        if (r.reference)
+            EditB1->setText(qtext(*r.reference));
+        if (r.password)
+            EditB2->setText(qtext(*r.password));
+        if (r.studentName)
+            EditB3->setText(qtext(*r.studentName));
+        for (int c = 0; c < 3; ++c)
+            if (r.concentrations[c])
+                concentrationEdits[c]->setText(qtext(*r.concentrations[c]));
+    };
+    // The rewritten texts are on screen before a failed save shows "File creation failed.".
+    const GenerationResult result = GenerateSession(editTexts(), showTexts);
+    showTexts(result);
 
     switch (result.focus) {
     case GenerationFocus::Reference: EditB1->setFocus(); break;

@@ -193,3 +193,14 @@ TEST_F(AdminGenerateTest, RunningTheRosterAgainKeepsTheClassWorkUnlessOverwriteI
     EXPECT_NE(replaced.out.find("2 session files created, 0 kept, 0 failed."), std::string::npos);
     EXPECT_FALSE(session("S1")->stockPrepared[0]);
 }
+
+TEST_F(AdminGenerateTest, UnreadableRosterNamesThePathTried)
+{
+    fs::current_path(fs::temp_directory_path());  // -C must do the finding
+    const AdminRun run = RunAdmin({"-C", dir.path().string(), "generate", "--roster", "class list.csv"});
+    fs::current_path(dir.path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find((dir.path() / "class list.csv").string()), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("No such file or directory"), std::string::npos) << run.err;
+    EXPECT_EQ(sessionFiles(), 0u);
+}

@@ -6,7 +6,9 @@
 #include "session/session_record.h"
 #include "tools/admin/admin_console.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -193,7 +195,12 @@ int generateRoster(const ParsedOptions& opts, ConsoleDialogs& dialogs)
     const std::string path = *opts.value("--roster");
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        std::fprintf(stderr, "vistrel-admin generate: cannot read %s\n", path.c_str());
+        const int why = errno;
+        // The path as it was tried: with -C a relative name is taken from DIR.
+        std::error_code ec;
+        const fs::path tried = fs::absolute(path, ec);
+        std::fprintf(stderr, "vistrel-admin generate: cannot read the roster %s: %s\n",
+                     (ec ? fs::path(path) : tried).string().c_str(), std::strerror(why));
         return 1;
     }
     const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

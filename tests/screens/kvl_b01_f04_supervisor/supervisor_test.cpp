@@ -313,6 +313,34 @@ private slots:
         QCOMPARE(dialogs->notices, (std::vector<std::string>{"Session file created.", "File creation failed."}));
         QVERIFY(std::filesystem::exists(dir->sessions() / "TR.kvl"));
     }
+
+    // When the save fails, the edits already show what generation made of them as the message appears.
+    void failedSaveShowsTheRewrittenTextsWithItsMessage()
+    {
+        struct SnapshotAtNotice : RecordingDialogs {
+            QStringList shown;
+            void notice(std::string_view text) override
+            {
+                RecordingDialogs::notice(text);
+                for (const char* name : {"EditB1", "EditB2", "EditB3", "EditC1", "EditC2", "EditC3"})
+                    shown << edit(name)->text();
+            }
+        } snapshot;
+        const QString longReference(40, QLatin1Char('R'));
+        QTest::keyClicks(edit("EditB1"), longReference);
+        QTest::keyClicks(edit("EditB2"), QStringLiteral("pw"));
+        QTest::keyClicks(edit("EditB3"), QStringLiteral("Ned"));
+        retype("EditC1", QStringLiteral("5"));
+        retype("EditC2", QStringLiteral(" .5"));
+        retype("EditC3", QStringLiteral("1e1"));
+        std::filesystem::remove(dir->sessions());  // the session file cannot be written
+        ClickButton(FRMSU, "Button1");
+        QCOMPARE(snapshot.notices, std::vector<std::string>{"File creation failed."});
+        QCOMPARE(snapshot.shown, (QStringList{QString(32, QLatin1Char('R')), QStringLiteral("pw"), QStringLiteral("Ned"),
+                                              QStringLiteral("  5.00"), QStringLiteral("  0.50"),
+                                              QStringLiteral(" 10.00")}));
+        std::filesystem::create_directory(dir->sessions());
+    }
 };
 
 QTEST_MAIN(SupervisorTest)
