@@ -87,22 +87,6 @@ void scanToTheEnd()
     QVERIFY(FRMME->ButtonS3->isEnabled());
 }
 
-std::vector<std::string> lines(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::size_t from = 0;
-    while (from < text.size()) {
-        const std::size_t end = text.find("\r\n", from);
-        if (end == std::string::npos) {
-            out.push_back(text.substr(from) + "<no CR LF>");
-            break;
-        }
-        out.push_back(text.substr(from, end - from));
-        from = end + 2;
-    }
-    return out;
-}
-
 const QDateTime ExportMoment(QDate(2024, 11, 18), QTime(10, 15, 30));
 
 } // namespace
@@ -304,7 +288,7 @@ private slots:
         QCOMPARE(report, ReportText(both, *saved, ReportDateTimeText(ExportMoment)));
 
         // And read back line by line, as a spreadsheet would.
-        const std::vector<std::string> l = lines(report);
+        const std::vector<std::string> l = CrLfLines(report);
         QCOMPARE(l.size(), std::size_t(6 + 6 + 401 + 1 + 2 + 1201 + 1));
         QCOMPARE(l[3], std::string("Session : KIM01"));
         QCOMPARE(l[4], std::string("Student : Kim Lee"));

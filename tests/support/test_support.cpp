@@ -51,3 +51,19 @@ void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes)
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
+
+std::vector<std::string> CrLfLines(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t end = text.find("\r\n", from);
+        if (end == std::string::npos) {
+            out.push_back(text.substr(from) + "<no CR LF>");
+            break;
+        }
+        out.push_back(text.substr(from, end - from));
+        from = end + 2;
+    }
+    return out;
+}
