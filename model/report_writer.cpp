@@ -192,13 +192,17 @@ std::string ReportText(const ExportSelection& selection, const SessionRecord& re
     return out;
 }
 
-bool WriteReport(const std::string& fileName, const ExportSelection& selection, const SessionRecord& record,
-                 std::string_view dateTimeText)
+bool WriteReportFile(const std::string& fileName, std::string_view text)
 {
     // A NUL cannot be part of a file name: the name would silently end there and name another file.
-    if (fileName.find('\0') == std::string::npos
-        && WriteFileAtomically(fileName, ReportText(selection, record, dateTimeText)))
+    if (fileName.find('\0') == std::string::npos && WriteFileAtomically(fileName, text))
         return true;
     NoticeBox("File creation failed.");
     return false;
+}
+
+bool WriteReport(const std::string& fileName, const ExportSelection& selection, const SessionRecord& record,
+                 std::string_view dateTimeText)
+{
+    return WriteReportFile(fileName, ReportText(selection, record, dateTimeText));
 }

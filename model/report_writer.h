@@ -45,3 +45,6 @@ std::string ReportText(const ExportSelection& selection, const SessionRecord& re
 // existing file stays as it was.
 bool WriteReport(const std::string& fileName, const ExportSelection& selection, const SessionRecord& record,
                  std::string_view dateTimeText);
+// Writes any report text to fileName the same way: complete or not at all, "File creation failed."
+// shown on failure.
+bool WriteReportFile(const std::string& fileName, std::string_view text);
