@@ -1,6 +1,6 @@
 # Sourced by ./run, ./test and ./bench: installs the Debian packages the build needs when missing.
 VISTREL_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libsodium-dev libgtest-dev libgmock-dev
-  libbenchmark-dev fonts-wine)
+  libbenchmark-dev fonts-wine libcli11-dev libeigen3-dev)
 
 vistrel_install_packages() {
   local missing=() pkg

@@ -10,3 +10,4 @@ int AdminSupervisor(const AdminArgs& args);  // supervisor --reference REF
 int AdminGenerate(const AdminArgs& args);    // generate (one session, or --roster FILE.csv)
 int AdminStatus(const AdminArgs& args);      // status
 int AdminExport(const AdminArgs& args);      // export
+int AdminGrade(const AdminArgs& args);       // grade

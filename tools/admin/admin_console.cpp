@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <termios.h>
@@ -56,54 +55,57 @@ std::string AskHidden(const char* prompt)
 
 std::string UpperCaseAsTyped(const std::string& text) { return QString::fromStdString(text).toUpper().toStdString(); }
 
-bool ParsedOptions::has(const std::string& flag) const
+std::string VersionText() { return std::string("vistrel-admin ") + VISTREL_VERSION; }
+
+void PrepareCommand(CLI::App& app)
 {
-    return std::find(flags.begin(), flags.end(), flag) != flags.end();
+    app.set_help_flag("-h,--help");
+    app.set_version_flag("--version", VersionText());
+    // Unknown arguments are refused by ParseCommand with a message in the tool's own words.
+    app.allow_extras();
 }
 
-std::optional<std::string> ParsedOptions::value(const std::string& name) const
+namespace {
+// "--output: 1 required TEXT missing" names its option before the colon.
+std::string missingValueMessage(const CLI::ArgumentMismatch& e)
 {
-    const auto it = values.find(name);
-    if (it == values.end())
-        return std::nullopt;
-    return it->second;
+    const std::string what = e.what();
+    const std::size_t colon = what.find(':');
+    if (colon != std::string::npos && what.find(" required ") != std::string::npos
+        && what.find(" missing") != std::string::npos)
+        return "option " + what.substr(0, colon) + " needs a value";
+    return what;
 }
+} // namespace
 
-ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::vector<std::string>& valued,
-                           const std::vector<std::string>& flags)
+std::optional<int> ParseCommand(CLI::App& app, const std::vector<std::string>& args, const std::string& command,
+                                void (*usage)(std::FILE*), bool refuseRest)
 {
-    ParsedOptions out;
-    auto isOneOf = [](const std::vector<std::string>& list, const std::string& name) {
-        return std::find(list.begin(), list.end(), name) != list.end();
-    };
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "-h" || arg == "--help") {
-            out.help = true;
-            continue;
-        }
-        std::string name = arg;
-        std::optional<std::string> inlineValue;
-        if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
-            name = arg.substr(0, eq);
-            inlineValue = arg.substr(eq + 1);
-        }
-        if (isOneOf(valued, name)) {
-            if (inlineValue)
-                out.values[name] = *inlineValue;
-            else if (i + 1 < args.size())
-                out.values[name] = args[++i];
-            else
-                out.error = "option " + name + " needs a value";
-        } else if (isOneOf(flags, name) && !inlineValue) {
-            out.flags.push_back(name);
-        } else {
-            out.error = "unknown argument " + arg;
-        }
-        if (!out.error.empty())
+    std::string error;
+    try {
+        std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them from the back
+        app.parse(reversed);
+        for (const std::string& extra : refuseRest ? app.remaining() : std::vector<std::string>()) {
+            error = (extra.size() > 1 && extra[0] == '-' ? "unknown option " : "unexpected argument ")
+                + PrintableText(extra);
             break;
+        }
+    } catch (const CLI::CallForHelp&) {
+        usage(stdout);
+        return 0;
+    } catch (const CLI::CallForVersion& e) {
+        std::printf("%s\n", e.what());
+        return 0;
+    } catch (const CLI::ArgumentMismatch& e) {
+        error = missingValueMessage(e);
+    } catch (const CLI::ParseError& e) {
+        error = e.what();
     }
-    return out;
+    if (error.empty())
+        return std::nullopt;
+    std::fprintf(stderr, "vistrel-admin%s%s: %s\n", command.empty() ? "" : " ", command.c_str(), error.c_str());
+    usage(stderr);
+    return 2;
 }
 
 std::string PrintableText(std::string text)

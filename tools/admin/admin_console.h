@@ -3,7 +3,10 @@
 
 #include "session/dialogs.h"
 
-#include <map>
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,15 +35,14 @@ std::string UpperCaseAsTyped(const std::string& text);
 // Text from a file for one line of the terminal: control characters become "?".
 std::string PrintableText(std::string text);
 
-// Options of the form --name VALUE or --name=VALUE, and flags --name. `valued` names the options that
-// take a value, `flags` those that do not. Anything else, or a missing value, is an error.
-struct ParsedOptions {
-    std::map<std::string, std::string> values;
-    std::vector<std::string> flags;
-    bool help = false;
-    std::string error;
-    bool has(const std::string& flag) const;
-    std::optional<std::string> value(const std::string& name) const;
-};
-ParsedOptions ParseOptions(const std::vector<std::string>& args, const std::vector<std::string>& valued,
-                           const std::vector<std::string>& flags);
+// A command's parser: -h/--help prints the command's usage, --version the tool's version, a later
+// copy of a valued option overrides an earlier one. Anything it does not know is kept for
+// ParseCommand to refuse.
+void PrepareCommand(CLI::App& app);
+// Parses a command's arguments (in the order given). Returns the exit status to end with at once
+// (0 after --help or --version, 2 for wrong usage, reported with `usage` on standard error), or
+// nothing to carry on. With refuseRest false what the parser does not take stays in app.remaining().
+std::optional<int> ParseCommand(CLI::App& app, const std::vector<std::string>& args, const std::string& command,
+                                void (*usage)(std::FILE*), bool refuseRest = true);
+// The tool's name and version, as --version prints it.
+std::string VersionText();

@@ -2,9 +2,11 @@
 #include "tools/admin/admin.h"
 
 #include "model/report_writer.h"
+#include "model/wide_report.h"
 #include "screens/kvl_b01_f05_export/report_date_text.h"
 #include "session/session_record.h"
 #include "tools/admin/admin_console.h"
+#include "tools/admin/admin_sessions.h"
 
 #include <cctype>
 #include <cstdio>
@@ -21,8 +23,8 @@ namespace fs = std::filesystem;
 
 void usage(std::FILE* to)
 {
-    std::fputs("Usage: vistrel-admin [-C DIR] export [--select BOXES | --all] --output FILE SESSION.kvl\n"
-               "       vistrel-admin [-C DIR] export [--select BOXES | --all] --output-dir DIR SESSION.kvl...\n"
+    std::fputs("Usage: vistrel-admin [-C DIR] export [--select BOXES | --all] [--wide] --output FILE SESSION.kvl\n"
+               "       vistrel-admin [-C DIR] export [--select BOXES | --all] [--wide] --output-dir DIR SESSION.kvl...\n"
                "\n"
                "Writes the report of the Export screen for session files: the head, then for each chosen\n"
                "measurement its preparation data and spectrum rows.\n"
@@ -34,6 +36,9 @@ void usage(std::FILE* to)
                "  --all             every stored measurement (the default)\n"
                "  --output FILE     write the report of one session file to FILE\n"
                "  --output-dir DIR  write one <REFERENCE>.csv per session file into DIR (made if missing)\n"
+               "  --wide            one table for spreadsheets instead: the header wavelength, then a column\n"
+               "                    per chosen measurement (\"Acenaphthene 01\", ..., \"Unknown\"), one row per\n"
+               "                    0.5 nm over their scan ranges, each cell the stored absorbance\n"
                "\n"
                "A SESSION may also be given as a reference when Sessions/<REFERENCE>.kvl exists.\n"
                "Exit status: 0 when every report was written, 1 when a session file could not be read or a\n"
@@ -79,67 +84,29 @@ struct ExportOptions {
     std::string output;
     std::string outputDir;
     std::vector<std::string> sessions;
+    bool wide = false;  // one column per measurement instead of the screen's report
 };
 
-// Parses the arguments; an error text on failure.
-std::string parseArgs(const AdminArgs& args, ExportOptions& opts, bool& help)
+// The boxes of a --select text; an error text when one is not a box.
+std::string parseBoxes(const std::string& text, std::vector<Box>& boxes)
 {
-    bool all = false;
-    bool endOfOptions = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (endOfOptions || arg.empty() || arg[0] != '-' || arg == "-") {
-            opts.sessions.push_back(arg);
-            continue;
-        }
-        if (arg == "--") {
-            endOfOptions = true;
-            continue;
-        }
-        if (arg == "-h" || arg == "--help") {
-            help = true;
-            continue;
-        }
-        std::string name = arg;
-        std::optional<std::string> value;
-        if (const auto eq = arg.find('='); eq != std::string::npos) {
-            name = arg.substr(0, eq);
-            value = arg.substr(eq + 1);
-        }
-        if (name == "--all" && !value) {
-            all = true;
-            continue;
-        }
-        if (name != "--select" && name != "--output" && name != "--output-dir")
-            return "unknown option " + arg;
-        if (!value) {
-            if (i + 1 >= args.size())
-                return "option " + name + " needs a value";
-            value = args[++i];
-        }
-        if (name == "--output")
-            opts.output = *value;
-        else if (name == "--output-dir")
-            opts.outputDir = *value;
-        else {
-            std::vector<Box> boxes;
-            std::size_t from = 0;
-            while (true) {
-                const std::size_t comma = value->find(',', from);
-                const std::string item = value->substr(from, comma == std::string::npos ? comma : comma - from);
-                const std::optional<Box> box = parseBox(item);
-                if (!box)
-                    return "unknown box '" + PrintableText(item) + "' (boxes are A01..A10, B01..B10, C01..C10 and D01)";
-                boxes.push_back(*box);
-                if (comma == std::string::npos)
-                    break;
-                from = comma + 1;
-            }
-            opts.select = std::move(boxes);
-        }
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', from);
+        const std::string item = text.substr(from, comma == std::string::npos ? comma : comma - from);
+        const std::optional<Box> box = parseBox(item);
+        if (!box)
+            return "unknown box '" + PrintableText(item) + "' (boxes are A01..A10, B01..B10, C01..C10 and D01)";
+        boxes.push_back(*box);
+        if (comma == std::string::npos)
+            return {};
+        from = comma + 1;
     }
-    if (help)
-        return {};
+}
+
+// Checks what the command line asked for as a whole; an error text when it does not fit together.
+std::string checkOptions(bool all, const ExportOptions& opts)
+{
     if (all && opts.select)
         return "give --select or --all, not both";
     if (opts.output.empty() == opts.outputDir.empty())
@@ -149,31 +116,6 @@ std::string parseArgs(const AdminArgs& args, ExportOptions& opts, bool& help)
     if (!opts.output.empty() && opts.sessions.size() > 1)
         return "--output takes one session file; use --output-dir for several";
     return {};
-}
-
-// The file a SESSION argument names: the path itself, or Sessions/<REFERENCE>.kvl for a bare reference.
-std::string sessionPath(const std::string& arg)
-{
-    std::error_code ec;
-    if (fs::exists(arg, ec))
-        return arg;
-    const std::string byReference = SessionFileName(arg);
-    if (!byReference.empty() && fs::exists(byReference, ec))
-        return byReference;
-    return arg;
-}
-
-std::string unreadableReason(const std::string& path)
-{
-    std::error_code ec;
-    if (!fs::exists(path, ec))
-        return "no such file";
-    if (fs::is_directory(path, ec))
-        return "a folder, not a session file";
-    const auto size = fs::file_size(path, ec);
-    if (ec || size >= SessionRecordSize)
-        return "cannot be read";
-    return "damaged: " + std::to_string(size) + " bytes, a session file has " + std::to_string(SessionRecordSize);
 }
 
 bool isStored(const SessionRecord& record, const Box& box)
@@ -233,13 +175,27 @@ bool usableAsFileName(const std::string& reference)
 
 int AdminExport(const AdminArgs& args)
 {
+    CLI::App app;
+    PrepareCommand(app);
     ExportOptions opts;
-    bool help = false;
-    const std::string error = parseArgs(args, opts, help);
-    if (help) {
-        usage(stdout);
-        return 0;
+    bool all = false;
+    std::string selectText;
+    CLI::Option* selectOption =
+        app.add_option("--select", selectText)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_flag("--all", all);
+    app.add_flag("--wide", opts.wide);
+    app.add_option("--output", opts.output)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("--output-dir", opts.outputDir)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("sessions", opts.sessions);
+    if (const auto status = ParseCommand(app, args, "export", usage))
+        return *status;
+    std::string error;
+    if (selectOption->count() > 0) {
+        opts.select.emplace();
+        error = parseBoxes(selectText, *opts.select);
     }
+    if (error.empty())
+        error = checkOptions(all, opts);
     if (!error.empty()) {
         std::fprintf(stderr, "vistrel-admin export: %s\n", error.c_str());
         usage(stderr);
@@ -252,10 +208,10 @@ int AdminExport(const AdminArgs& args)
     std::map<std::string, std::string> written;  // output file -> the session file it came from
     int failures = 0;
     for (const std::string& arg : opts.sessions) {
-        const std::string path = sessionPath(arg);
+        const std::string path = SessionPath(arg);
         const std::string shown = PrintableText(path);
         if (!LoadRecordFile(path, *record)) {
-            std::fprintf(stderr, "vistrel-admin export: %s: %s\n", shown.c_str(), unreadableReason(path).c_str());
+            std::fprintf(stderr, "vistrel-admin export: %s: %s\n", shown.c_str(), UnreadableReason(path).c_str());
             ++failures;
             continue;
         }
@@ -289,7 +245,9 @@ int AdminExport(const AdminArgs& args)
         int sections = 0;
         const ExportSelection selection = selectionFor(*record, opts, shown, sections);
         console.prefix = "vistrel-admin export: " + PrintableText(target) + ": ";
-        if (!WriteReport(target, selection, *record, dateTime)) {
+        const bool ok = opts.wide ? WriteReportFile(target, WideReportText(selection, *record))
+                                  : WriteReport(target, selection, *record, dateTime);
+        if (!ok) {
             ++failures;
             continue;
         }

@@ -3,9 +3,12 @@
 #include "tools/admin/admin.h"
 
 #include "model/session_generation.h"
+#include "model/unknown_analysis.h"
 #include "session/session_record.h"
 #include "tools/admin/admin_console.h"
+#include "tools/admin/admin_csv.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 
 namespace {
 namespace fs = std::filesystem;
@@ -50,6 +54,28 @@ void hintWhenNoSessionsFolder()
         std::fprintf(stderr, "(there is no folder Sessions in %s)\n", fs::current_path(ec).string().c_str());
 }
 
+// What the command line asked for; a value is absent when its option was not given.
+struct GenerateOptions {
+    std::optional<std::string> reference, name, roster;
+    std::optional<std::string> concentrations[3];
+    bool textRecord = false, textRecords = false, overwrite = false;
+};
+
+// The three-wavelength method reads each compound at its main band; where the Unknown's cell reads
+// 1.9 or more there the reading saturates. The session file is made all the same.
+void warnAboutMainBands(const std::string& prefix)
+{
+    const std::array<float, 3> composition = {Record.unknownComposition[0], Record.unknownComposition[1],
+                                              Record.unknownComposition[2]};
+    const auto readings = UnknownMainBandReadings(composition);
+    for (int m = 0; m < 3; ++m)
+        if (readings[m].cuvette >= HighestUsableReading)
+            std::fprintf(stderr,
+                         "%sWarning: the Unknown would read %.2f at %d nm, %s's main band (1.9 or more: the reading "
+                         "saturates there), so the three-wavelength method will fail there.\n",
+                         prefix.c_str(), readings[m].cuvette, MainBandNm[m], std::string(MaterialName(m + 1)).c_str());
+}
+
 GenerationTexts textsShown(const GenerationResult& r)
 {
     GenerationTexts t;
@@ -61,13 +87,13 @@ GenerationTexts textsShown(const GenerationResult& r)
     return t;
 }
 
-int generateOne(const ParsedOptions& opts, ConsoleDialogs& dialogs)
+int generateOne(const GenerateOptions& opts, ConsoleDialogs& dialogs)
 {
     GenerationTexts texts;
-    texts.reference = UpperCaseAsTyped(*opts.value("--reference"));
-    texts.studentName = opts.value("--name").value_or("");
+    texts.reference = UpperCaseAsTyped(*opts.reference);
+    texts.studentName = opts.name.value_or("");
     for (int c = 0; c < 3; ++c)
-        texts.concentrations[c] = opts.value(CompoundOptions[c]).value_or("1.00");
+        texts.concentrations[c] = opts.concentrations[c].value_or("1.00");
     // On a terminal the session password is asked for (without echo); otherwise the first line.
     texts.password = StdinIsTerminal() ? AskHidden("Session password: ") : ReadStdinLine();
 
@@ -75,7 +101,10 @@ int generateOne(const ParsedOptions& opts, ConsoleDialogs& dialogs)
     ResetMeasurements();
     const GenerationResult result = GenerateSession(texts);
     switch (result.outcome) {
-    case GenerationOutcome::Saved: std::printf("%s\n", result.message.c_str()); break;
+    case GenerationOutcome::Saved:
+        std::printf("%s\n", result.message.c_str());
+        warnAboutMainBands("");
+        break;
     case GenerationOutcome::EmptyReference: std::fprintf(stderr, "%s\n", result.message.c_str()); break;
     case GenerationOutcome::InvalidConcentration1:
     case GenerationOutcome::InvalidConcentration2:
@@ -89,97 +118,12 @@ int generateOne(const ParsedOptions& opts, ConsoleDialogs& dialogs)
     }
 
     bool textRecordOk = true;
-    if (opts.has("--text-record") && result.reachedSave()) {
+    if (opts.textRecord && result.reachedSave()) {
         dialogs.prefix = "text record: ";
         textRecordOk = WriteTextRecord(textsShown(result));
         dialogs.prefix.clear();
     }
     return result.fileWritten() && textRecordOk ? 0 : 1;
-}
-
-// One record of the roster: its fields and the line it starts on.
-struct CsvRow {
-    int line = 0;
-    std::vector<std::string> fields;
-    std::string error;
-};
-
-// RFC 4180: fields separated by commas, records by CR LF (a lone LF is taken too); a quoted field may
-// hold commas, line breaks and doubled quotes.
-std::vector<CsvRow> parseCsv(const std::string& text)
-{
-    std::vector<CsvRow> rows;
-    std::size_t i = 0;
-    int line = 1;
-    if (text.rfind("\xEF\xBB\xBF", 0) == 0)
-        i = 3;  // a byte-order mark from a spreadsheet
-    while (i < text.size()) {
-        CsvRow row;
-        row.line = line;
-        bool endOfRecord = false;
-        while (!endOfRecord) {
-            std::string field;
-            if (i < text.size() && text[i] == '"') {
-                ++i;
-                bool closed = false;
-                while (i < text.size()) {
-                    const char ch = text[i++];
-                    if (ch == '"') {
-                        if (i < text.size() && text[i] == '"') {
-                            field += '"';
-                            ++i;
-                        } else {
-                            closed = true;
-                            break;
-                        }
-                    } else {
-                        if (ch == '\n')
-                            ++line;
-                        field += ch;
-                    }
-                }
-                if (!closed && row.error.empty())
-                    row.error = "a quoted field is not closed";
-                if (i < text.size() && text[i] != ',' && text[i] != '\r' && text[i] != '\n' && row.error.empty())
-                    row.error = "text after a closing quote";
-                while (i < text.size() && text[i] != ',' && text[i] != '\r' && text[i] != '\n')
-                    ++i;
-            } else {
-                while (i < text.size() && text[i] != ',' && text[i] != '\r' && text[i] != '\n') {
-                    if (text[i] == '"' && row.error.empty())
-                        row.error = "a quote inside an unquoted field";
-                    field += text[i++];
-                }
-            }
-            row.fields.push_back(std::move(field));
-            if (i < text.size() && text[i] == ',') {
-                ++i;
-                continue;
-            }
-            endOfRecord = true;
-            if (i < text.size() && text[i] == '\r')
-                ++i;
-            if (i < text.size() && text[i] == '\n')
-                ++i;
-            ++line;
-        }
-        // Blank lines (a trailing one above all) are no rows.
-        if (!(row.fields.size() == 1 && row.fields[0].empty() && row.error.empty()))
-            rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
-std::string lowerTrimmed(std::string s)
-{
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.pop_back();
-    std::size_t start = s.find_first_not_of(" \t");
-    s.erase(0, start == std::string::npos ? s.size() : start);
-    for (char& ch : s)
-        if (ch >= 'A' && ch <= 'Z')
-            ch = static_cast<char>(ch - 'A' + 'a');
-    return s;
 }
 
 // The reference as the session file will store it: upper case, cut to 32 bytes.
@@ -190,9 +134,9 @@ std::string storedReference(const std::string& typed)
     return s.str();
 }
 
-int generateRoster(const ParsedOptions& opts, ConsoleDialogs& dialogs)
+int generateRoster(const GenerateOptions& opts, ConsoleDialogs& dialogs)
 {
-    const std::string path = *opts.value("--roster");
+    const std::string path = *opts.roster;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         const int why = errno;
@@ -204,17 +148,9 @@ int generateRoster(const ParsedOptions& opts, ConsoleDialogs& dialogs)
         return 1;
     }
     const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<CsvRow> rows = parseCsv(content);
+    std::vector<CsvRow> rows = ParseCsv(content);
 
-    auto headerOk = [&rows] {
-        if (rows.empty() || rows.front().line != 1 || !rows.front().error.empty())
-            return false;
-        std::string joined;
-        for (std::size_t f = 0; f < rows.front().fields.size(); ++f)
-            joined += (f ? "," : "") + lowerTrimmed(rows.front().fields[f]);
-        return joined == RosterHeader;
-    };
-    if (!headerOk()) {
+    if (!HeaderIs(rows, RosterHeader)) {
         std::fprintf(stderr, "%s: line 1: the first line must be the header %s\n", path.c_str(), RosterHeader);
         std::fputs("No session files written.\n", stderr);
         return 1;
@@ -265,8 +201,8 @@ int generateRoster(const ParsedOptions& opts, ConsoleDialogs& dialogs)
         return 1;
     }
 
-    const bool overwrite = opts.has("--overwrite");
-    const bool textRecords = opts.has("--text-records");
+    const bool overwrite = opts.overwrite;
+    const bool textRecords = opts.textRecords;
     const bool showProgress = sessions.size() >= 20;
     std::size_t created = 0, kept = 0, failed = 0, done = 0;
     ResetMeasurements();
@@ -282,6 +218,7 @@ int generateRoster(const ParsedOptions& opts, ConsoleDialogs& dialogs)
             const GenerationResult result = GenerateSession(t);
             if (result.fileWritten()) {
                 std::printf("%s: %s\n", stored.c_str(), result.message.c_str());
+                warnAboutMainBands(stored + ": ");
                 ++created;
             } else {
                 ++failed;
@@ -306,28 +243,47 @@ int generateRoster(const ParsedOptions& opts, ConsoleDialogs& dialogs)
 
 int AdminGenerate(const AdminArgs& args)
 {
-    const ParsedOptions opts =
-        ParseOptions(args, {"--reference", "--name", "--acenaphthene", "--anthracene", "--perylene", "--roster"},
-                     {"--text-record", "--text-records", "--overwrite"});
-    if (opts.help) {
-        usage(stdout);
-        return 0;
-    }
-    std::string error = opts.error;
-    const bool roster = opts.value("--roster").has_value();
-    if (error.empty()) {
-        if (roster) {
-            for (const char* single : {"--reference", "--name", "--acenaphthene", "--anthracene", "--perylene"})
-                if (opts.value(single))
-                    error = std::string(single) + " cannot be used with --roster";
-            if (opts.has("--text-record"))
-                error = "use --text-records with --roster";
-        } else {
-            if (!opts.value("--reference"))
-                error = "--reference or --roster is required";
-            else if (opts.has("--text-records") || opts.has("--overwrite"))
-                error = "--text-records and --overwrite go with --roster";
-        }
+    CLI::App app;
+    PrepareCommand(app);
+    std::string reference, name, roster, concentrations[3];
+    GenerateOptions opts;
+    auto valued = [&app](const char* option, std::string& into) {
+        return app.add_option(option, into)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    };
+    CLI::Option* referenceOption = valued("--reference", reference);
+    CLI::Option* nameOption = valued("--name", name);
+    CLI::Option* rosterOption = valued("--roster", roster);
+    CLI::Option* concentrationOptions[3];
+    for (int c = 0; c < 3; ++c)
+        concentrationOptions[c] = valued(CompoundOptions[c], concentrations[c]);
+    app.add_flag("--text-record", opts.textRecord);
+    app.add_flag("--text-records", opts.textRecords);
+    app.add_flag("--overwrite", opts.overwrite);
+    if (const auto status = ParseCommand(app, args, "generate", usage))
+        return *status;
+    auto given = [](const CLI::Option* option, const std::string& value) {
+        return option->count() > 0 ? std::optional<std::string>(value) : std::nullopt;
+    };
+    opts.reference = given(referenceOption, reference);
+    opts.name = given(nameOption, name);
+    opts.roster = given(rosterOption, roster);
+    for (int c = 0; c < 3; ++c)
+        opts.concentrations[c] = given(concentrationOptions[c], concentrations[c]);
+
+    std::string error;
+    const bool fromRoster = opts.roster.has_value();
+    if (fromRoster) {
+        for (const CLI::Option* single : {referenceOption, nameOption, concentrationOptions[0],
+                                          concentrationOptions[1], concentrationOptions[2]})
+            if (single->count() > 0)
+                error = single->get_name() + " cannot be used with --roster";
+        if (opts.textRecord)
+            error = "use --text-records with --roster";
+    } else {
+        if (!opts.reference)
+            error = "--reference or --roster is required";
+        else if (opts.textRecords || opts.overwrite)
+            error = "--text-records and --overwrite go with --roster";
     }
     if (!error.empty()) {
         std::fprintf(stderr, "vistrel-admin generate: %s\n", error.c_str());
@@ -335,5 +291,5 @@ int AdminGenerate(const AdminArgs& args)
         return 2;
     }
     ConsoleDialogs dialogs;
-    return roster ? generateRoster(opts, dialogs) : generateOne(opts, dialogs);
+    return fromRoster ? generateRoster(opts, dialogs) : generateOne(opts, dialogs);
 }

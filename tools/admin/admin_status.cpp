@@ -52,16 +52,10 @@ std::string progress(const SessionRecord& r)
 
 int AdminStatus(const AdminArgs& args)
 {
-    const ParsedOptions opts = ParseOptions(args, {}, {});
-    if (opts.help) {
-        usage(stdout);
-        return 0;
-    }
-    if (!opts.error.empty()) {
-        std::fprintf(stderr, "vistrel-admin status: %s\n", opts.error.c_str());
-        usage(stderr);
-        return 2;
-    }
+    CLI::App app;
+    PrepareCommand(app);
+    if (const auto status = ParseCommand(app, args, "status", usage))
+        return *status;
 
     std::error_code ec;
     std::vector<fs::path> files;

@@ -22,18 +22,19 @@ void usage(std::FILE* to)
 
 int AdminSupervisor(const AdminArgs& args)
 {
-    const ParsedOptions opts = ParseOptions(args, {"--reference"}, {});
-    if (opts.help) {
-        usage(stdout);
-        return 0;
-    }
-    if (!opts.error.empty() || !opts.value("--reference")) {
-        std::fprintf(stderr, "vistrel-admin supervisor: %s\n",
-                     opts.error.empty() ? "--reference is required" : opts.error.c_str());
+    CLI::App app;
+    PrepareCommand(app);
+    std::string typed;
+    CLI::Option* referenceOption =
+        app.add_option("--reference", typed)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    if (const auto status = ParseCommand(app, args, "supervisor", usage))
+        return *status;
+    if (referenceOption->count() == 0) {
+        std::fputs("vistrel-admin supervisor: --reference is required\n", stderr);
         usage(stderr);
         return 2;
     }
-    const std::string reference = UpperCaseAsTyped(*opts.value("--reference"));
+    const std::string reference = UpperCaseAsTyped(typed);
     if (reference.empty()) {
         std::fputs("vistrel-admin supervisor: the reference must not be empty\n", stderr);
         return 2;

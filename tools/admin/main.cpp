@@ -1,12 +1,14 @@
 // vistrel-admin: sets the supervisor's credentials, generates session files, shows a class's
 // progress and exports reports, all through the same operations as the program's screens.
 #include "tools/admin/admin.h"
+#include "tools/admin/admin_console.h"
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace {
 void usage(std::FILE* to)
@@ -18,51 +20,56 @@ void usage(std::FILE* to)
                "  generate    create session files, one or a whole class from a roster\n"
                "  status      list the session files in Sessions with what each student has done\n"
                "  export      write reports of session files\n"
+               "  grade       work out each Unknown from the student's own data and grade the answers\n"
                "\n"
                "  -C DIR      work in DIR (the folder that holds Sessions) instead of the current one\n"
-               "Run 'vistrel-admin COMMAND --help' for a command's options.\n",
+               "  --version   print the version\n"
+               "Run 'vistrel-admin COMMAND --help' for a command's options; every command takes --help and\n"
+               "--version.\n",
                to);
 }
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    int i = 1;
-    while (i < argc && argv[i][0] == '-') {
-        const std::string opt = argv[i];
-        if (opt == "-h" || opt == "--help") {
-            usage(stdout);
-            return 0;
-        }
-        if (opt == "-C" && i + 1 < argc) {
-            std::error_code ec;
-            std::filesystem::current_path(argv[i + 1], ec);
-            if (ec) {
-                std::fprintf(stderr, "vistrel-admin: cannot work in %s: %s\n", argv[i + 1], ec.message().c_str());
-                return 2;
-            }
-            i += 2;
-            continue;
-        }
-        std::fprintf(stderr, "vistrel-admin: unknown option %s\n", opt.c_str());
+    // The options before the command; everything from the command on is the command's.
+    CLI::App app;
+    PrepareCommand(app);
+    app.prefix_command();
+    std::string folder;
+    CLI::Option* folderOption = app.add_option("-C", folder);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (const auto status = ParseCommand(app, args, "", usage, false))
+        return *status;
+    std::vector<std::string> rest = app.remaining();
+    if (rest.empty() || rest.front().empty() || rest.front()[0] == '-') {
+        if (!rest.empty())
+            std::fprintf(stderr, "vistrel-admin: unknown option %s\n", PrintableText(rest.front()).c_str());
         usage(stderr);
         return 2;
     }
-    if (i >= argc) {
-        usage(stderr);
-        return 2;
+    if (folderOption->count() > 0) {
+        std::error_code ec;
+        std::filesystem::current_path(folder, ec);
+        if (ec) {
+            std::fprintf(stderr, "vistrel-admin: cannot work in %s: %s\n", PrintableText(folder).c_str(),
+                         ec.message().c_str());
+            return 2;
+        }
     }
-    const std::string command = argv[i++];
-    AdminArgs args(argv + i, argv + argc);
+    const std::string command = rest.front();
+    const AdminArgs commandArgs(rest.begin() + 1, rest.end());
     if (command == "supervisor")
-        return AdminSupervisor(args);
+        return AdminSupervisor(commandArgs);
     if (command == "generate")
-        return AdminGenerate(args);
+        return AdminGenerate(commandArgs);
     if (command == "status")
-        return AdminStatus(args);
+        return AdminStatus(commandArgs);
     if (command == "export")
-        return AdminExport(args);
-    std::fprintf(stderr, "vistrel-admin: unknown command %s\n", command.c_str());
+        return AdminExport(commandArgs);
+    if (command == "grade")
+        return AdminGrade(commandArgs);
+    std::fprintf(stderr, "vistrel-admin: unknown command %s\n", PrintableText(command).c_str());
     usage(stderr);
     return 2;
 }

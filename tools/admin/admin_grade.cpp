@@ -1,0 +1,203 @@
+// vistrel-admin grade: the Unknown of each session worked out from the student's own data, and the
+// student's answers graded against the true composition.
+#include "tools/admin/admin.h"
+
+#include "model/number_parse.h"
+#include "model/unknown_analysis.h"
+#include "session/session_record.h"
+#include "tools/admin/admin_console.h"
+#include "tools/admin/admin_csv.h"
+#include "tools/admin/admin_sessions.h"
+#include "tools/admin/grade_report.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+
+namespace {
+namespace fs = std::filesystem;
+
+const char* const AnswersHeader = "reference,acenaphthene,anthracene,perylene";
+
+void usage(std::FILE* to)
+{
+    std::fputs("Usage: vistrel-admin [-C DIR] grade [--answers FILE.csv] [--tolerance PERCENT] [--output FILE.csv]\n"
+               "                     [--html FILE.html] SESSION.kvl...\n"
+               "\n"
+               "For each session file: the true composition of the Unknown, and the composition worked out from\n"
+               "the student's own data (absorptivities from the student's measured dilutions, the Unknown's\n"
+               "spectrum fitted by weighted least squares over the readings below 1.9). Notes say why a value\n"
+               "is missing and flag Fast scans, a saturated main band and a large fit residual.\n"
+               "\n"
+               "  --answers FILE.csv   the students' answers, with the header\n"
+               "                       reference,acenaphthene,anthracene,perylene (micromoles per litre)\n"
+               "  --tolerance PERCENT  an answer passes within PERCENT of the true value (default 5), or\n"
+               "                       within 0.10 micromoles per litre, whichever is larger\n"
+               "  --output FILE.csv    one row per session and compound: reference, student name, compound,\n"
+               "                       true, from own data, answer, answer error %, verdict, notes\n"
+               "  --html FILE.html     one page for the class with the table and a plot per student\n"
+               "\n"
+               "The same table goes to standard output. A SESSION may also be given as a reference when\n"
+               "Sessions/<REFERENCE>.kvl exists.\n"
+               "Exit status: 0 when every file was read, 1 when some could not be (the rest are still graded)\n"
+               "or an output could not be written, 2 for wrong usage.\n",
+               to);
+}
+
+std::string trimmed(const std::string& s)
+{
+    const std::size_t from = s.find_first_not_of(" \t");
+    if (from == std::string::npos)
+        return {};
+    return s.substr(from, s.find_last_not_of(" \t") - from + 1);
+}
+
+using Answers = std::map<std::string, std::array<std::optional<double>, MaterialCount>>;
+
+// Reads the answers file; false (reported) when it cannot be used.
+bool readAnswers(const std::string& path, Answers& answers)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "vistrel-admin grade: cannot read %s\n", PrintableText(path).c_str());
+        return false;
+    }
+    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<CsvRow> rows = ParseCsv(content);
+    const std::string shown = PrintableText(path);
+    if (!HeaderIs(rows, AnswersHeader)) {
+        std::fprintf(stderr, "%s: line 1: the first line must be the header %s\n", shown.c_str(), AnswersHeader);
+        return false;
+    }
+    bool ok = true;
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        const CsvRow& row = rows[r];
+        auto bad = [&](const std::string& why) {
+            std::fprintf(stderr, "%s: line %d: %s\n", shown.c_str(), row.line, PrintableText(why).c_str());
+            ok = false;
+        };
+        if (!row.error.empty() || row.fields.size() != 4) {
+            bad(!row.error.empty() ? row.error : "expected 4 fields, found " + std::to_string(row.fields.size()));
+            continue;
+        }
+        const std::string reference = UpperCaseAsTyped(trimmed(row.fields[0]));
+        std::array<std::optional<double>, MaterialCount> values;
+        for (int m = 0; m < MaterialCount; ++m) {
+            const std::string text = trimmed(row.fields[1 + m]);
+            if (text.empty())
+                continue;  // no answer for this compound
+            values[m] = ParseRealNumber(text);
+            if (!values[m] || *values[m] < 0)
+                bad("\"" + text + "\" is no concentration (micromoles per litre, as 12.5)");
+        }
+        if (reference.empty())
+            bad("empty reference");
+        else if (!answers.emplace(reference, values).second)
+            bad("the reference " + reference + " is answered twice");
+    }
+    return ok;
+}
+
+// An output must not replace a session file, and an input must not be overwritten.
+std::string checkOutput(const std::string& output, const std::vector<std::string>& sessionPaths)
+{
+    if (output.empty())
+        return {};
+    if (fs::path(output).extension() == ".kvl")
+        return output + " would replace a session file";
+    std::error_code ec;
+    for (const std::string& input : sessionPaths)
+        if (fs::equivalent(output, input, ec))
+            return output + " is one of the session files";
+    return {};
+}
+
+bool writeOutput(const std::string& path, const std::string& content)
+{
+    if (WriteFileAtomically(path, content))
+        return true;
+    std::fprintf(stderr, "vistrel-admin grade: cannot write %s\n", PrintableText(path).c_str());
+    return false;
+}
+
+} // namespace
+
+int AdminGrade(const AdminArgs& args)
+{
+    CLI::App app;
+    PrepareCommand(app);
+    std::string answersPath, output, html, toleranceText = "5";
+    std::vector<std::string> sessions;
+    auto valued = [&app](const char* option, std::string& into) {
+        app.add_option(option, into)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    };
+    valued("--answers", answersPath);
+    valued("--tolerance", toleranceText);
+    valued("--output", output);
+    valued("--html", html);
+    app.add_option("sessions", sessions);
+    if (const auto status = ParseCommand(app, args, "grade", usage))
+        return *status;
+
+    std::vector<std::string> paths;
+    for (const std::string& arg : sessions)
+        paths.push_back(SessionPath(arg));
+    std::string error;
+    const std::optional<double> tolerance = ParseRealNumber(toleranceText);
+    if (!tolerance || *tolerance < 0)
+        error = "--tolerance takes a percentage of 0 or more, as 5 or 2.5";
+    else if (sessions.empty())
+        error = "no session file given";
+    else if (const std::string clash = checkOutput(output, paths); !clash.empty())
+        error = clash;
+    else if (const std::string htmlClash = checkOutput(html, paths); !htmlClash.empty())
+        error = htmlClash;
+    if (!error.empty()) {
+        std::fprintf(stderr, "vistrel-admin grade: %s\n", PrintableText(error).c_str());
+        usage(stderr);
+        return 2;
+    }
+
+    Answers answers;
+    if (!answersPath.empty() && !readAnswers(answersPath, answers)) {
+        std::fputs("Nothing graded.\n", stderr);
+        return 1;
+    }
+
+    auto record = std::make_unique<SessionRecord>();
+    std::vector<GradedSession> graded;
+    std::map<std::string, bool> answerUsed;
+    int unreadable = 0;
+    for (const std::string& path : paths) {
+        if (!LoadRecordFile(path, *record)) {
+            std::fprintf(stderr, "vistrel-admin grade: %s: %s\n", PrintableText(path).c_str(),
+                         UnreadableReason(path).c_str());
+            ++unreadable;
+            continue;
+        }
+        GradedSession s;
+        s.reference = record->reference.str();
+        s.studentName = record->studentName.str();
+        s.analysis = AnalyseUnknown(*record);
+        if (const auto it = answers.find(UpperCaseAsTyped(s.reference)); it != answers.end()) {
+            s.answerUmol = it->second;
+            answerUsed[it->first] = true;
+        }
+        graded.push_back(std::move(s));
+    }
+    for (const auto& [reference, values] : answers)
+        if (!answerUsed.count(reference))
+            std::fprintf(stderr, "vistrel-admin grade: the answers name %s, which is none of the session files\n",
+                         PrintableText(reference).c_str());
+
+    std::fputs(GradeTable(graded, *tolerance).c_str(), stdout);
+    bool written = true;
+    if (!output.empty())
+        written = writeOutput(output, GradeCsv(graded, *tolerance)) && written;
+    if (!html.empty())
+        written = writeOutput(html, ClassPage(graded, *tolerance)) && written;
+    return unreadable == 0 && written ? 0 : 1;
+}

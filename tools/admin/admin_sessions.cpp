@@ -1,0 +1,32 @@
+#include "tools/admin/admin_sessions.h"
+
+#include "session/session_record.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+std::string SessionPath(const std::string& arg)
+{
+    std::error_code ec;
+    if (fs::exists(arg, ec))
+        return arg;
+    const std::string byReference = SessionFileName(arg);
+    if (!byReference.empty() && fs::exists(byReference, ec))
+        return byReference;
+    return arg;
+}
+
+std::string UnreadableReason(const std::string& path)
+{
+    std::error_code ec;
+    if (!fs::exists(path, ec))
+        return "no such file";
+    if (fs::is_directory(path, ec))
+        return "a folder, not a session file";
+    const auto size = fs::file_size(path, ec);
+    if (ec || size >= SessionRecordSize)
+        return "cannot be read";
+    return "damaged: " + std::to_string(size) + " bytes, a session file has " + std::to_string(SessionRecordSize);
+}
