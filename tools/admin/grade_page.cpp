@@ -27,7 +27,7 @@ std::string escaped(const std::string& text)
 constexpr int PlotFromNm = 260, PlotToNm = 520;
 constexpr double PlotTopAbsorbance = 2.0;
 constexpr int SvgWidth = 720, SvgHeight = 330;
-constexpr int Left = 62, Right = 150, Top = 14, Bottom = 46;  // margins; the legend sits on the right
+constexpr int Left = 62, Right = 185, Top = 14, Bottom = 46;  // margins; the legend sits on the right
 constexpr int PlotWidth = SvgWidth - Left - Right, PlotHeight = SvgHeight - Top - Bottom;
 
 const char* const CompoundColour[MaterialCount] = {"#1f5fbf", "#2e8b3a", "#d9731a"};
@@ -123,7 +123,7 @@ std::string legend(const UnknownAnalysis& a)
     for (int m = 0; m < MaterialCount; ++m)
         entry(std::string("stroke=\"") + CompoundColour[m] + "\" stroke-width=\"0.8\" stroke-opacity=\"0.55\"",
               std::string(MaterialName(m + 1)));
-    entry("fill=\"none\" stroke=\"#bbb\" stroke-width=\"8\"", "not fitted");
+    entry("fill=\"none\" stroke=\"#e6e6e6\" stroke-width=\"8\"", "not fitted");
     return out;
 }
 
@@ -144,7 +144,7 @@ std::string plot(const GradedSession& s)
                 ++end;
             out += "<rect x=\"" + coordinate(xOf(200 + k / 2.0)) + "\" y=\"" + std::to_string(Top) + "\" width=\""
                 + coordinate(std::max(1.0, xOf(200 + end / 2.0) - xOf(200 + k / 2.0))) + "\" height=\""
-                + std::to_string(PlotHeight) + "\" fill=\"#eee\"/>";
+                + std::to_string(PlotHeight) + "\" fill=\"#e6e6e6\"/>";
             k = end;
         }
     }
