@@ -1,6 +1,7 @@
 // Every command of vistrel-admin takes --help and --version and refuses what it does not know.
 #include "tests/support/test_support.h"
 #include "tests/tools/admin_runner.h"
+#include "tools/admin/admin_console.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,8 @@ TEST_P(AdminCliTest, HelpVersionAndUnknownOptions)
 
     const AdminRun version = RunAdmin(with({"--version"}));
     EXPECT_EQ(version.status, 0) << version.err;
-    EXPECT_EQ(version.out, "vistrel-admin 1.07.0\n");
+    EXPECT_EQ(version.out, VersionText() + "\n");
+    EXPECT_EQ(version.out.rfind("vistrel-admin 1.", 0), 0u) << version.out;
 
     for (const char* bad : {"--no-such-option", "--no-such=1", "-Z"}) {
         const AdminRun refused = RunAdmin(with({bad}));
