@@ -1,0 +1,21 @@
+// Pictures of the real screens for the Getting Started guide: the forms are created offscreen and driven
+// through their own controls, as a supervisor and a student would, then grabbed.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+struct GuideShot {
+    QString name;   // file name without ".png", as the guide's source refers to it
+    QImage picture;  // the whole form, 620 x 500
+};
+
+// The random seed and the Unknown mixture the pictures (and the guide's worked numbers) are made with.
+inline constexpr unsigned GuideSeed = 20240915;
+
+// Walks the exercise on the real screens in a scratch working folder with a scratch settings folder and
+// returns the pictures in the order taken. Needs a QApplication; creates the screens if none exist.
+// Throws std::runtime_error when a control is not usable or a message appears that the walk does not expect.
+std::vector<GuideShot> MakeGuideShots();
