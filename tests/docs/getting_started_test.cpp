@@ -6,7 +6,9 @@
 #include "screens/kvl_b01_f06_makesolution/kvl_b01_f06_makesolution.h"
 #include "screens/kvl_b01_f07_measurement/kvl_b01_f07_measurement.h"
 #include "tests/support/screen_test_support.h"
+#include "model/spectral_model.h"
 #include "tools/guide/guide_pdf.h"
+#include "tools/guide/guide_shots.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -81,6 +84,34 @@ int largestDifference(const QImage& a, const QImage& b)
         }
     return worst;
 }
+
+// The table rows of the source whose first cell is `first` (cells trimmed, outer bars dropped).
+QList<QStringList> tableRows(const QString& first)
+{
+    QList<QStringList> rows;
+    for (const QString& line : source().split(QLatin1Char('\n'))) {
+        QStringList cells = line.trimmed().split(QLatin1Char('|'));
+        if (cells.size() < 4)
+            continue;
+        cells = cells.mid(1, cells.size() - 2);
+        for (QString& c : cells)
+            c = c.trimmed();
+        if (QRegularExpression(QStringLiteral("^(?:") + first + QStringLiteral(")$")).match(cells.front()).hasMatch())
+            rows << cells;
+    }
+    return rows;
+}
+
+int materialNamed(const QString& name)
+{
+    const QStringList names{QStringLiteral("Acenaphthene"), QStringLiteral("Anthracene"), QStringLiteral("Perylene")};
+    const int i = static_cast<int>(names.indexOf(name));
+    return i < 0 ? 0 : i + 1;
+}
+
+float absorptivity(int material, double nm) { return MolarAbsorptivity(material)[static_cast<std::size_t>(std::lround((nm - 200) * 2))]; }
+
+QString fixed(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
 } // namespace
 
@@ -155,6 +186,69 @@ private slots:
         QCOMPARE(layout.contents.front().page, layout.frontPages + 1);
         // The two parts each start a page of their own.
         QVERIFY(layout.contents.back().page > layout.contents.front().page);
+    }
+
+    void molarMassesAndBandsAreTheModels()
+    {
+        const QList<QStringList> masses = tableRows(QStringLiteral("Acenaphthene|Anthracene|Perylene"));
+        int checkedMasses = 0, checkedBands = 0;
+        for (const QStringList& row : masses) {
+            const int m = materialNamed(row[0]);
+            if (row[1].endsWith(QStringLiteral(" g/mol"))) {
+                QCOMPARE(row[1], fixed(MolecularWeight(m), 2) + QStringLiteral(" g/mol"));
+                ++checkedMasses;
+            } else if (row[1].endsWith(QStringLiteral(" nm"))) {
+                // The main band is the compound's highest molar absorptivity.
+                const Spectrum& e = MolarAbsorptivity(m);
+                const auto top = std::max_element(e.begin(), e.end()) - e.begin();
+                QCOMPARE(row[1], QString::number(200 + top / 2.0) + QStringLiteral(" nm"));
+                ++checkedBands;
+            }
+        }
+        QCOMPARE(checkedMasses, 3);
+        QCOMPARE(checkedBands, 3);
+    }
+
+    void recipesGiveTheConcentrationsAndAbsorbancesPrinted()
+    {
+        const QList<QStringList> head = tableRows(QStringLiteral("pipette into the 10 ml flask"));
+        QCOMPARE(head.size(), 1);
+        const QRegularExpression stock(QStringLiteral("^(\\w+): (\\d+) mg in (\\d+) ml, read at ([\\d.]+) nm$"));
+        const QList<QStringList> rows = tableRows(QStringLiteral("\\d+ \u00b5l"));
+        QCOMPARE(rows.size(), 4);
+        for (int col = 1; col < head[0].size(); ++col) {
+            const QRegularExpressionMatch s = stock.match(head[0][col]);
+            QVERIFY2(s.hasMatch(), qPrintable(head[0][col]));
+            const int m = materialNamed(s.captured(1));
+            QVERIFY(m > 0);
+            const double stockMgPerMl = s.captured(2).toDouble() / s.captured(3).toDouble();
+            for (const QStringList& row : rows) {
+                const double pipetteLitres = row[0].split(QLatin1Char(' ')).front().toDouble() * 1e-6;
+                const double molar = (pipetteLitres / 0.010) * stockMgPerMl / MolecularWeight(m);
+                const double absorbance = molar * absorptivity(m, s.captured(4).toDouble());
+                QVERIFY2(absorbance >= 0.1 && absorbance <= 1.5, qPrintable(row[col]));
+                QCOMPARE(row[col], QStringLiteral("%1 \u00b5mol/L, A \u2248 %2").arg(fixed(molar * 1e6, 1), fixed(absorbance, 2)));
+            }
+        }
+    }
+
+    void theWorkedUnknownIsTheModelsAndThePictures()
+    {
+        const QList<QStringList> rows = tableRows(QStringLiteral("\\d+ nm"));
+        QCOMPARE(rows.size(), 3);
+        for (const QStringList& row : rows) {
+            const double nm = row[0].split(QLatin1Char(' ')).front().toDouble();
+            double reading = 0;
+            for (int m = 1; m <= 3; ++m) {
+                // The calibration's values: the model's, to about three figures.
+                const double e = absorptivity(m, nm);
+                QVERIFY2(std::fabs(row[m].toDouble() - e) <= 0.005 * e + 0.05, qPrintable(row[0] + QLatin1Char(' ') + row[m]));
+                reading += GuideUnknown[m - 1] * 1e-6 * e;
+            }
+            QCOMPARE(row[4], QStringLiteral("A = ") + fixed(reading, 3));
+        }
+        QVERIFY(source().contains(QStringLiteral("Result: Acenaphthene %1.0, Anthracene %2.0, Perylene %3.0 \u00b5mol/L.")
+                                      .arg(GuideUnknown[0]).arg(GuideUnknown[1]).arg(GuideUnknown[2])));
     }
 
     void aMissingPictureStopsTheBuild()

@@ -27,8 +27,12 @@ const QSizeF PageDots(210 * MmToDots, 297 * MmToDots);
 const QMarginsF MarginDots(20 * MmToDots, 18 * MmToDots, 20 * MmToDots, 22 * MmToDots);
 const QSizeF TextDots(PageDots.width() - MarginDots.left() - MarginDots.right(),
                       PageDots.height() - MarginDots.top() - MarginDots.bottom());
-constexpr double PictureShare = 0.66;  // of the text width
-constexpr double PointToDots = Dpi / 72.0;
+constexpr double PictureShare = 0.58;  // of the text width
+
+// Lengths in text formats (margins, padding, borders, indents, picture sizes): the layout reads them as
+// pixels at 96 dots per inch and scales them to the device itself.
+constexpr double pt(double points) { return points * 96.0 / 72.0; }
+constexpr double mm(double millimetres) { return millimetres * 96.0 / 25.4; }
 
 const QColor HeadingColour(0x1F, 0x3A, 0x68);
 const QColor RuleColour(0x9A, 0xA8, 0xBC);
@@ -83,15 +87,15 @@ void formatTables(QTextFrame* frame)
     for (QTextFrame* child : frame->childFrames()) {
         if (auto* table = qobject_cast<QTextTable*>(child)) {
             QTextTableFormat tf = table->format();
-            tf.setBorder(0.6 * PointToDots);
+            tf.setBorder(pt(0.75));
             tf.setBorderBrush(RuleColour);
             tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
             tf.setBorderCollapse(true);
             tf.setCellSpacing(0);
-            tf.setCellPadding(2.5 * PointToDots);
+            tf.setCellPadding(pt(3));
             tf.setHeaderRowCount(1);
-            tf.setTopMargin(2 * PointToDots);
-            tf.setBottomMargin(8 * PointToDots);
+            tf.setTopMargin(pt(2));
+            tf.setBottomMargin(pt(8));
             table->setFormat(tf);
             for (int col = 0; col < table->columns(); ++col) {
                 QTextTableCell cell = table->cellAt(0, col);
@@ -126,8 +130,8 @@ Found formatDocument(QTextDocument& doc, const std::function<QImage(const QStrin
                 f.setFontWeight(QFont::Bold);
                 f.setForeground(HeadingColour);
             });
-            bf.setTopMargin((level == 1 ? 0 : level == 2 ? 14 : 8) * PointToDots);
-            bf.setBottomMargin((level == 1 ? 14 : 5) * PointToDots);
+            bf.setTopMargin(pt(level == 1 ? 0 : level == 2 ? 14 : 8));
+            bf.setBottomMargin(pt(level == 1 ? 14 : 5));
             if (level == 1 && b != doc.begin())
                 bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
             found.headings.push_back(b);
@@ -135,18 +139,18 @@ Found formatDocument(QTextDocument& doc, const std::function<QImage(const QStrin
             afterPicture = false;
         } else if (bf.hasProperty(QTextFormat::BlockCodeFence)) {
             bf.setBackground(CodeColour);
-            bf.setLeftMargin(6 * PointToDots);
+            bf.setLeftMargin(pt(6));
             bf.setTopMargin(0);
             bf.setBottomMargin(0);
             setBlockChars(b, [](QTextCharFormat& f) { f.setFontPointSize(9); });
             const QTextBlock next = b.next();
             if (!next.isValid() || !next.blockFormat().hasProperty(QTextFormat::BlockCodeFence))
-                bf.setBottomMargin(7 * PointToDots);
+                bf.setBottomMargin(pt(7));
         } else if (!inTable) {
             if (b.text().trimmed().endsWith(QLatin1Char(':')))
                 found.keepWithNext.push_back(b);  // a lead-in stays with what it introduces
             bf.setTopMargin(0);
-            bf.setBottomMargin((b.textList() ? 2.5 : 6.5) * PointToDots);
+            bf.setBottomMargin(pt(b.textList() ? 2.5 : 6.5));
             bf.setLineHeight(118, QTextBlockFormat::ProportionalHeight);
         } else {
             bf.setTopMargin(0);
@@ -168,8 +172,7 @@ Found formatDocument(QTextDocument& doc, const std::function<QImage(const QStrin
             if (shown.isNull())
                 throw std::runtime_error("guide: no picture " + stem.toStdString());
             doc.addResource(QTextDocument::ImageResource, QUrl(name), shown);
-            // The layout scales image sizes from 96 dots per inch to the device's resolution.
-            const double width = TextDots.width() * PictureShare * 96.0 / Dpi;
+            const double width = mm(TextDots.width() / MmToDots * PictureShare);
             p.format.setWidth(width);
             p.format.setHeight(width * shown.height() / shown.width());
             QTextCursor c(&doc);
@@ -180,12 +183,13 @@ Found formatDocument(QTextDocument& doc, const std::function<QImage(const QStrin
         }
         if (hasPicture) {
             bf.setAlignment(Qt::AlignHCenter);
-            bf.setTopMargin(6 * PointToDots);
-            bf.setBottomMargin(3 * PointToDots);
+            bf.setTopMargin(pt(6));
+            bf.setBottomMargin(pt(3));
+            bf.setLineHeight(100, QTextBlockFormat::SingleHeight);
             found.keepWithNext.push_back(b);
         } else if (afterPicture && level == 0) {
             bf.setAlignment(Qt::AlignHCenter);
-            bf.setBottomMargin(10 * PointToDots);
+            bf.setBottomMargin(pt(10));
             setBlockChars(b, [](QTextCharFormat& f) { f.setFontPointSize(9); });
         }
         afterPicture = hasPicture;
@@ -198,7 +202,7 @@ Found formatDocument(QTextDocument& doc, const std::function<QImage(const QStrin
 // A heading or a picture that would end a page goes over to the next one, with what follows it.
 void keepWithNext(QTextDocument& doc, const std::vector<QTextBlock>& blocks)
 {
-    for (int pass = 0; pass < 12; ++pass) {
+    for (int pass = 0; pass < 400; ++pass) {
         bool moved = false;
         for (const QTextBlock& b : blocks) {
             const QTextBlock next = b.next();
@@ -223,7 +227,7 @@ std::unique_ptr<QTextDocument> newDocument(QPaintDevice* device)
     doc->documentLayout()->setPaintDevice(device);
     doc->setDefaultFont(bodyFont(10));
     doc->setDocumentMargin(0);
-    doc->setIndentWidth(6 * MmToDots);
+    doc->setIndentWidth(mm(6));
     doc->setPageSize(TextDots);
     return doc;
 }
@@ -234,8 +238,8 @@ void appendContents(QTextDocument& front, const std::vector<GuideContentsEntry>&
     QTextCursor c(&front);
     c.movePosition(QTextCursor::End);
     QTextBlockFormat heading;
-    heading.setTopMargin(16 * PointToDots);
-    heading.setBottomMargin(6 * PointToDots);
+    heading.setTopMargin(pt(16));
+    heading.setBottomMargin(pt(6));
     QTextCharFormat headingChars;
     headingChars.setFont(bodyFont(14));
     headingChars.setFontWeight(QFont::Bold);
@@ -246,7 +250,7 @@ void appendContents(QTextDocument& front, const std::vector<GuideContentsEntry>&
     QTextTableFormat tf;
     tf.setBorder(0);
     tf.setCellSpacing(0);
-    tf.setCellPadding(1.2 * PointToDots);
+    tf.setCellPadding(pt(1.2));
     tf.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     tf.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 88),
                                   QTextLength(QTextLength::PercentageLength, 12)});
@@ -257,8 +261,8 @@ void appendContents(QTextDocument& front, const std::vector<GuideContentsEntry>&
         chars.setFont(bodyFont(e.level == 1 ? 11 : 10));
         chars.setFontWeight(e.level == 1 ? QFont::Bold : QFont::Normal);
         QTextBlockFormat left;
-        left.setLeftMargin(e.level == 1 ? 0 : 6 * MmToDots);
-        left.setTopMargin(e.level == 1 && row > 0 ? 6 * PointToDots : 0);
+        left.setLeftMargin(e.level == 1 ? 0 : mm(6));
+        left.setTopMargin(e.level == 1 && row > 0 ? pt(6) : 0);
         QTextBlockFormat right = left;
         right.setLeftMargin(0);
         right.setAlignment(Qt::AlignRight);
@@ -289,7 +293,7 @@ void paintPages(QPainter& painter, QPdfWriter& writer, QTextDocument& doc, int f
 
         // The footer: a thin rule, the guide's name and the page number.
         const double ruleY = PageDots.height() - MarginDots.bottom() + 5 * MmToDots;
-        painter.setPen(QPen(RuleColour, 0.5 * PointToDots));
+        painter.setPen(QPen(RuleColour, 0.5 * Dpi / 72.0));
         painter.drawLine(QPointF(MarginDots.left(), ruleY), QPointF(PageDots.width() - MarginDots.right(), ruleY));
         painter.setPen(Qt::black);
         painter.setFont(bodyFont(8.5));

@@ -207,9 +207,9 @@ std::vector<GuideShot> MakeGuideShots()
     type(FRMSU->EditB1, QStringLiteral("kim01"));
     type(FRMSU->EditB2, QStringLiteral("lab7"));
     type(FRMSU->EditB3, QStringLiteral("Kim Lee"));
-    type(FRMSU->EditC1, QStringLiteral("60"));
-    type(FRMSU->EditC2, QStringLiteral("40"));
-    type(FRMSU->EditC3, QStringLiteral("15"));
+    type(FRMSU->EditC1, QString::number(GuideUnknown[0]));
+    type(FRMSU->EditC2, QString::number(GuideUnknown[1]));
+    type(FRMSU->EditC3, QString::number(GuideUnknown[2]));
     if (!FRMSU->CheckBox1->isChecked())
         click(FRMSU->CheckBox1);
     dialogs.expect("Session file created.");

@@ -12,8 +12,11 @@ struct GuideShot {
     QImage picture;  // the whole form, 620 x 500
 };
 
-// The random seed and the Unknown mixture the pictures (and the guide's worked numbers) are made with.
+// The random seed the pictures are made with.
 inline constexpr unsigned GuideSeed = 20240915;
+// The Unknown of the pictures, in micromoles per litre (Acenaphthene, Anthracene, Perylene): the guide's
+// worked example solves exactly this mixture.
+inline constexpr int GuideUnknown[3] = {60, 40, 15};
 
 // Walks the exercise on the real screens in a scratch working folder with a scratch settings folder and
 // returns the pictures in the order taken. Needs a QApplication; creates the screens if none exist.
