@@ -195,7 +195,9 @@ std::string ReportText(const ExportSelection& selection, const SessionRecord& re
 bool WriteReportFile(const std::string& fileName, std::string_view text)
 {
     // A NUL cannot be part of a file name: the name would silently end there and name another file.
-    if (fileName.find('\0') == std::string::npos && WriteFileAtomically(fileName, text))
+    // A report never replaces a session file: the student's work would be gone.
+    if (fileName.find('\0') == std::string::npos && !HoldsSessionRecord(fileName)
+        && WriteFileAtomically(fileName, text))
         return true;
     NoticeBox("File creation failed.");
     return false;

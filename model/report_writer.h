@@ -41,8 +41,8 @@ std::string WeightText(float weightMg);
 std::string ReportText(const ExportSelection& selection, const SessionRecord& record, std::string_view dateTimeText);
 
 // Writes ReportText to fileName, replacing any file of that name only with a complete report.
-// On failure (a name holding a NUL among them) shows "File creation failed." and returns false; an
-// existing file stays as it was.
+// On failure (a name holding a NUL among them, a file that holds a session record) shows
+// "File creation failed." and returns false; an existing file stays as it was.
 bool WriteReport(const std::string& fileName, const ExportSelection& selection, const SessionRecord& record,
                  std::string_view dateTimeText);
 // Writes any report text to fileName the same way: complete or not at all, "File creation failed."

@@ -1,64 +1,253 @@
+// POSIX implementation of the writer. A port to another desktop system replaces this file.
 #include "session/file_io.h"
-#include "session/session_record.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <climits>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
-#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 std::size_t WriteFaultAfterBytes = NoWriteFault;
+std::function<int(WriteStep)> WriteFaultProbe;
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes)
+namespace {
+namespace fs = std::filesystem;
+
+// The errno a test wants this step to fail with, or 0.
+int injected(WriteStep step) { return WriteFaultProbe ? WriteFaultProbe(step) : 0; }
+
+int openFile(WriteStep step, const char* name, int flags, mode_t mode = 0)
 {
-    if (path.empty())
-        return false;
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    fs::path dir = target.parent_path();
-    if (dir.empty())
-        dir = ".";
-    // The temporary file lies beside the target so that the rename stays on one file system.
-    // A name near the file system's limit leaves no room for the usual suffix: use a short one then.
-    std::string tmpName = "." + target.filename().string() + ".XXXXXX";
-    if (tmpName.size() > 255)
-        tmpName = ".vistrel.XXXXXX";
-    std::string tmpl = (dir / tmpName).string();
-    const int fd = ::mkstemp(tmpl.data());
-    if (fd < 0)
-        return false;
-    ::fchmod(fd, 0644);
+    if (const int e = injected(step)) {
+        errno = e;
+        return -1;
+    }
+    int fd;
+    do
+        fd = ::open(name, flags | O_CLOEXEC | O_NOCTTY, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
 
-    bool ok = true;
+bool closeFile(int fd)
+{
+    const int e = injected(WriteStep::Close);
+    // A close interrupted by a signal has still released the descriptor on Linux: never retry it.
+    const bool ok = ::close(fd) == 0 || errno == EINTR;
+    if (e)
+        errno = e;
+    return ok && !e;
+}
+
+bool syncFile(int fd)
+{
+    if (const int e = injected(WriteStep::Sync)) {
+        errno = e;
+        return false;
+    }
+    return ::fsync(fd) == 0;
+}
+
+// Writes all bytes at the file offset `at` on (pwrite, so the descriptor's own offset does not matter).
+bool writeAll(int fd, std::string_view bytes, off_t at)
+{
     std::size_t done = 0;
-    while (ok && done < bytes.size()) {
+    while (done < bytes.size()) {
         std::size_t chunk = std::min<std::size_t>(bytes.size() - done, 65536);
         if (WriteFaultAfterBytes != NoWriteFault) {
             if (done >= WriteFaultAfterBytes) {
-                ok = false;
-                break;
+                errno = ENOSPC;
+                return false;
             }
             chunk = std::min(chunk, WriteFaultAfterBytes - done);
         }
-        const ssize_t n = ::write(fd, bytes.data() + done, chunk);
+        if (const int e = injected(WriteStep::Write)) {
+            errno = e;
+            return false;
+        }
+        const ssize_t n = ::pwrite(fd, bytes.data() + done, chunk, at + static_cast<off_t>(done));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            ok = false;
-        } else {
-            done += static_cast<std::size_t>(n);
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The file a plain open of `path` would write: symbolic links followed to the end, relative ones
+// from the folder of the link. Empty when the links go round in circles.
+std::string followLinks(const std::string& path)
+{
+    fs::path current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return current.string();  // a file, a folder, or nothing yet: this is the name
+        std::string target(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= target.size())
+            return current.string();  // unreadable link: let the open below fail on it
+        target.resize(static_cast<std::size_t>(n));
+        const fs::path next(target);
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    errno = ELOOP;
+    return {};
+}
+
+// Creates a new, empty file with an unused name beside `target`, with `mode` under the umask as
+// a plain create would. The descriptor, or -1 with errno set.
+int createTemporary(const fs::path& target, mode_t mode, std::string& name)
+{
+    fs::path dir = target.parent_path();
+    if (dir.empty())
+        dir = ".";
+    std::string stem = "." + target.filename().string();
+    // A name near the file system's limit leaves no room for the suffix: use a short one then.
+    if (stem.size() + 8 > 255)
+        stem = ".vistrel";
+    static unsigned counter = 0;
+    static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    auto seed = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count())
+        ^ (static_cast<unsigned long long>(::getpid()) << 32);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL + ++counter;
+        std::string suffix = ".";
+        for (int i = 0; i < 6; ++i)
+            suffix += digits[(seed >> (10 + 5 * i)) % 36];
+        name = (dir / (stem + suffix)).string();
+        const int fd = openFile(WriteStep::CreateTemporary, name.c_str(), O_WRONLY | O_CREAT | O_EXCL, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Rewrites an open file in place: new content from the start, then cut to its length, then synced.
+bool rewriteInPlace(int fd, std::string_view bytes, bool regularFile)
+{
+    if (!writeAll(fd, bytes, 0))
+        return false;
+    if (regularFile && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+        return false;
+    // A device or pipe may not sync; that is no failure of the write.
+    return syncFile(fd) || !regularFile;
+}
+
+// Makes a finished rename durable. Best effort: some network file systems cannot sync a folder.
+void syncFolder(const fs::path& dir)
+{
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+} // namespace
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, unsigned newFileMode)
+{
+    if (path.empty() || path.find('\0') != std::string::npos)
+        return false;
+    const std::string target = followLinks(path);
+    if (target.empty())
+        return false;
+
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT)
+        return false;  // the folder cannot be searched, a path part is no folder, the name is too long
+    int targetFd = -1;
+    if (exists) {
+        if (S_ISDIR(old.st_mode))
+            return false;
+        // The same test a plain open for writing makes, without changing a byte: a read-only file
+        // is refused here and stays as it was.
+        targetFd = openFile(WriteStep::OpenTarget, target.c_str(), O_WRONLY);
+        if (targetFd < 0)
+            return false;
+        if (!S_ISREG(old.st_mode)) {
+            // A device or a pipe (/dev/stdout) is written as such; renaming over it would replace it.
+            const bool ok = rewriteInPlace(targetFd, bytes, false);
+            return closeFile(targetFd) && ok;
         }
     }
-    if (ok && ::fsync(fd) != 0)
-        ok = false;
-    if (::close(fd) != 0)
-        ok = false;
-    if (ok && std::rename(tmpl.c_str(), path.c_str()) != 0)
-        ok = false;
-    if (!ok)
-        ::unlink(tmpl.c_str());
-    return ok;
+
+    std::string temporary;
+    const int fd = createTemporary(target, exists ? 0600 : static_cast<mode_t>(newFileMode), temporary);
+    if (fd < 0) {
+        const int why = errno;
+        if (exists && (why == EACCES || why == EPERM)) {
+            // The folder takes no new file but the file itself is writable: rewrite it in place.
+            const bool ok = rewriteInPlace(targetFd, bytes, true);
+            return closeFile(targetFd) && ok;
+        }
+        if (targetFd >= 0)
+            ::close(targetFd);
+        return false;
+    }
+
+    bool ok = true;
+    if (exists) {
+        // Keep owner and group where the user may set them (the group of a member, anything for root);
+        // the mode is set after, as a change of owner can clear set-id bits.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+            // Neither may be set: the new file keeps the user's own, as any program's save would.
+        }
+        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+        ::close(targetFd);
+    }
+    ok = ok && writeAll(fd, bytes, 0) && syncFile(fd);
+    ok = closeFile(fd) && ok;
+    if (ok) {
+        if (const int e = injected(WriteStep::Rename)) {
+            errno = e;
+            ok = false;
+        } else {
+            ok = std::rename(temporary.c_str(), target.c_str()) == 0;
+        }
+    }
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    syncFolder(fs::path(target).parent_path());
+    return true;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path)
+{
+    if (path.empty() || path.find('\0') != std::string::npos)
+        return std::nullopt;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return std::nullopt;
+    std::string content;
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        content.append(buffer, n);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed)
+        return std::nullopt;
+    return content;
+}
+
+bool NameIsTaken(const std::string& path)
+{
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
 }

@@ -1,11 +1,37 @@
-// Atomic file writing shared by the session file, the text record and the report.
+// The one writer of every file the system writes (session file, text record, report, the admin
+// tool's outputs), and the reads that go with it. Every platform file call lives in file_io.cpp.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
-// Test seam: when set, a write fails once this many bytes have gone out, as a full disc would.
-// Left at its default in the program.
+// Writes `bytes` as the whole content of the file `path`, respecting what the user set:
+// - a new file gets the mode a plain create with `newFileMode` gives under the umask (and the folder's
+//   default ACL); a replaced file keeps its mode, and its owner and group where the user may set them;
+// - it fails, leaving the old file untouched, exactly when a plain open of the existing file for writing
+//   would fail (a read-only file, a folder);
+// - a symbolic link is written through: the link stays and the file it names gets the content;
+// - the content goes to a temporary file beside the file, is synced and renamed over it, so a crash
+//   leaves the old content or the new one; where the folder takes no temporary file but the file is
+//   writable, the file is rewritten in place and synced instead.
+// False on any failure.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, unsigned newFileMode = 0666);
+
+// The whole content of a file; nothing when it cannot be opened or read.
+std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// True when something (a file, a folder, a link) has that name.
+bool NameIsTaken(const std::string& path);
+
+// Test seams, left at their defaults in the program.
+// A write fails once this many bytes have gone out, as a full disc would.
 extern std::size_t WriteFaultAfterBytes;
 inline constexpr std::size_t NoWriteFault = static_cast<std::size_t>(-1);
+// The writer's platform steps; the probe, when set, is asked before each and may answer an errno
+// value (ENOSPC, EIO, EACCES, ...) that the step then fails with, or 0 to let it run.
+enum class WriteStep { OpenTarget, CreateTemporary, Write, Sync, Close, Rename };
+extern std::function<int(WriteStep)> WriteFaultProbe;

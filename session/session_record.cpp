@@ -2,12 +2,14 @@
 
 #include "session/dialogs.h"
 #include "session/file_io.h"
+#include "session/session_conflict.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 SessionRecord Record{};
 bool LoggedIn = false;
@@ -82,19 +84,37 @@ bool LoadRecordFile(const std::string& path, SessionRecord& into)
     return true;
 }
 
+bool HoldsSessionRecord(const std::string& path)
+{
+    auto scratch = std::make_unique<SessionRecord>();
+    if (!LoadRecordFile(path, *scratch))
+        return false;
+    const auto* bytes = reinterpret_cast<const char*>(scratch.get());
+    return std::memchr(bytes, 0, sizeof(SessionRecord)) != nullptr;
+}
+
 void LoadSession(std::string_view typedReference)
 {
-    LoadRecordFile(SessionFileName(typedReference), Record);
+    const std::string name = SessionFileName(typedReference);
+    const std::optional<std::string> content = name.empty() ? std::nullopt : ReadWholeFile(name);
+    if (!content || content->size() < sizeof(SessionRecord))
+        return;
+    std::memcpy(&Record, content->data(), sizeof(SessionRecord));
+    RememberSessionFile(name, *content);
 }
 
 bool SaveSession()
 {
     const std::string name = SessionFileName(Record.reference.str());
-    const bool ok = !name.empty()
-        && WriteFileAtomically(name, std::string_view(reinterpret_cast<const char*>(&Record), sizeof Record));
-    if (!ok)
+    const std::string_view bytes(reinterpret_cast<const char*>(&Record), sizeof Record);
+    // Another version found in the file is kept before it is replaced, or the save does not happen.
+    if (name.empty() || !PrepareSessionSave(name) || !WriteFileAtomically(name, bytes)) {
         NoticeBox("File creation failed.");
-    return ok;
+        return false;
+    }
+    if (const std::optional<std::string> notice = FinishSessionSave(name, bytes))
+        NoticeBox(*notice);
+    return true;
 }
 
 namespace {

@@ -2,6 +2,8 @@
 // program-wide values kept beside it.
 #pragma once
 
+#include "session/file_io.h"
+
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -137,12 +139,14 @@ void LoadSession(std::string_view typedReference);
 // Loads a record from an exact path into `into`; false (and `into` unchanged) when the file
 // cannot be opened or is shorter than one record.
 bool LoadRecordFile(const std::string& path, SessionRecord& into);
-// Writes Record to the file named by its own reference, atomically. Shows "File creation failed."
-// once and returns false on any failure; Record itself is never changed.
+// True when the file at `path` could be loaded as a session: at least one record long, with the zero
+// bytes every record holds (a text file such as a report has none).
+bool HoldsSessionRecord(const std::string& path);
+// Writes Record to the file named by its own reference, atomically. When that file changed elsewhere
+// since this program last read or wrote it, the other version is first kept as a conflict copy and
+// one notice names it. Shows "File creation failed." once and returns false on any failure (the
+// other version is never lost); Record itself is never changed.
 bool SaveSession();
-// Writes `bytes` to `path` atomically (temporary file beside it, then rename). False on any failure,
-// and then an existing file of that name is left as it was.
-bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 void ResetMeasurements();
 void ClearStock(int material);

@@ -1,5 +1,7 @@
 #include "tests/support/test_support.h"
 
+#include "session/session_conflict.h"
+
 #include <cstdlib>
 #include <unistd.h>
 #include <cstring>
@@ -38,6 +40,7 @@ void ResetProgramState()
     BenchMode = 0;
     LastScanStart = 200;
     LastScanEnd = 800;
+    ForgetSessionFile();
 }
 
 std::string ReadFileBytes(const std::filesystem::path& path)

@@ -55,7 +55,8 @@ private:
     std::filesystem::path dir_;
 };
 
-// The whole Record to zero bytes and the program-wide values to their start values.
+// The whole Record to zero bytes and the program-wide values to their start values; no session
+// file read or written yet.
 void ResetProgramState();
 // Reads a whole file as bytes ("" when missing).
 std::string ReadFileBytes(const std::filesystem::path& path);

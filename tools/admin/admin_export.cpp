@@ -7,6 +7,7 @@
 #include "session/session_record.h"
 #include "tools/admin/admin_console.h"
 #include "tools/admin/admin_sessions.h"
+#include "tools/admin/output_guard.h"
 
 #include <cctype>
 #include <cstdio>
@@ -41,8 +42,10 @@ void usage(std::FILE* to)
                "                    0.5 nm over their scan ranges, each cell the stored absorbance\n"
                "\n"
                "A SESSION may also be given as a reference when Sessions/<REFERENCE>.kvl exists.\n"
+               "A report is never written over a session file: an output that is one of the session files\n"
+               "given, already holds a session record, or ends in .kvl is refused and nothing is written.\n"
                "Exit status: 0 when every report was written, 1 when a session file could not be read or a\n"
-               "report not written, 2 for wrong arguments.\n",
+               "report not written, 2 for wrong arguments or a refused output.\n",
                to);
 }
 
@@ -171,6 +174,47 @@ bool usableAsFileName(const std::string& reference)
     }
     return true;
 }
+
+// The report file for one loaded session: --output itself, or <REFERENCE>.csv in --output-dir
+// ("" when the reference cannot name a file).
+std::string reportTarget(const ExportOptions& opts, const SessionRecord& record)
+{
+    if (!opts.output.empty())
+        return opts.output;
+    const std::string reference = record.reference.str();
+    if (!usableAsFileName(reference))
+        return {};
+    return (fs::path(opts.outputDir) / (reference + ".csv")).string();
+}
+
+// Before anything is written: every report file that would land on a session file. Each is named on
+// standard error; true when there is none.
+bool outputsAreSafe(const ExportOptions& opts)
+{
+    std::vector<std::string> inputs;
+    for (const std::string& arg : opts.sessions)
+        inputs.push_back(SessionPath(arg));
+    auto record = std::make_unique<SessionRecord>();
+    bool safe = true;
+    for (const std::string& input : inputs) {
+        // Unreadable sessions are reported by the export itself.
+        std::string target = opts.output;
+        if (target.empty() && LoadRecordFile(input, *record))
+            target = reportTarget(opts, *record);
+        if (target.empty())
+            continue;
+        if (const std::string why = ReportOutputRefusal(target, inputs); !why.empty()) {
+            std::fprintf(stderr, "vistrel-admin export: will not write a report to %s: %s\n",
+                         PrintableText(target).c_str(), PrintableText(why).c_str());
+            safe = false;
+        }
+        if (!opts.output.empty())
+            break;  // one output for all
+    }
+    if (!safe)
+        std::fputs("vistrel-admin export: nothing written; choose a report name such as results.csv\n", stderr);
+    return safe;
+}
 } // namespace
 
 int AdminExport(const AdminArgs& args)
@@ -202,6 +246,9 @@ int AdminExport(const AdminArgs& args)
         return 2;
     }
 
+    if (!outputsAreSafe(opts))
+        return 2;
+
     ConsoleDialogs console;  // the writer's "File creation failed." goes to standard error
     const std::string dateTime = ReportDateTimeText(QDateTime::currentDateTime());
     auto record = std::make_unique<SessionRecord>();
@@ -216,16 +263,14 @@ int AdminExport(const AdminArgs& args)
             continue;
         }
 
-        std::string target = opts.output;
+        const std::string target = reportTarget(opts, *record);
         if (target.empty()) {
-            const std::string reference = record->reference.str();
-            if (!usableAsFileName(reference)) {
-                std::fprintf(stderr, "vistrel-admin export: %s: its reference '%s' cannot name a report file\n",
-                             shown.c_str(), PrintableText(reference).c_str());
-                ++failures;
-                continue;
-            }
-            target = (fs::path(opts.outputDir) / (reference + ".csv")).string();
+            std::fprintf(stderr, "vistrel-admin export: %s: its reference '%s' cannot name a report file\n",
+                         shown.c_str(), PrintableText(record->reference.str()).c_str());
+            ++failures;
+            continue;
+        }
+        if (opts.output.empty()) {
             // The folder is made when the first report is due, so a run that writes nothing leaves none.
             std::error_code ec;
             fs::create_directories(opts.outputDir, ec);

@@ -1,12 +1,14 @@
 // vistrel-admin status: a teacher's view of the class, one line per session file in Sessions.
 #include "tools/admin/admin.h"
 
+#include "session/session_conflict.h"
 #include "session/session_record.h"
 #include "tools/admin/admin_console.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +23,8 @@ void usage(std::FILE* to)
                "Lists every session file in Sessions, one line each: the reference, the student name, and\n"
                "per compound the stock solution, how many dilutions are prepared and how many spectra are\n"
                "measured, then whether the Unknown is measured. A file that is no session file is listed as\n"
-               "damaged.\n",
+               "damaged. Conflict copies (another computer's version of a session, kept by the program when\n"
+               "two saved the same session) are listed under their session file.\n",
                to);
 }
 
@@ -48,6 +51,29 @@ std::string progress(const SessionRecord& r)
     out += r.unknownMeasured ? "Unknown: measured" : "Unknown: not measured";
     return out;
 }
+struct ConflictCopy {
+    fs::path file;
+    std::string keptAt;
+};
+using ConflictCopies = std::map<std::string, std::vector<ConflictCopy>>;  // by session file name
+
+// The conflict copies of one session file, indented under it, oldest first, each with its progress
+// so that the teacher can see which version holds what. `scratch` is overwritten.
+void printConflictCopies(ConflictCopies& copies, const std::string& sessionFile, SessionRecord& scratch)
+{
+    const auto it = copies.find(sessionFile);
+    if (it == copies.end())
+        return;
+    std::sort(it->second.begin(), it->second.end(),
+              [](const ConflictCopy& a, const ConflictCopy& b) { return a.file < b.file; });
+    for (const ConflictCopy& copy : it->second) {
+        const std::string name = PrintableText(copy.file.filename().string());
+        if (LoadRecordFile(copy.file.string(), scratch))
+            std::printf("  conflict copy %s (kept %s): %s\n", name.c_str(), copy.keptAt.c_str(), progress(scratch).c_str());
+        else
+            std::printf("  conflict copy %s (kept %s): damaged\n", name.c_str(), copy.keptAt.c_str());
+    }
+}
 } // namespace
 
 int AdminStatus(const AdminArgs& args)
@@ -59,9 +85,15 @@ int AdminStatus(const AdminArgs& args)
 
     std::error_code ec;
     std::vector<fs::path> files;
-    for (fs::directory_iterator it("Sessions", ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().extension() == ".kvl" && !it->is_directory())
+    ConflictCopies copies;
+    for (fs::directory_iterator it("Sessions", ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->is_directory())
+            continue;
+        if (it->path().extension() == ".kvl")
             files.push_back(it->path());
+        else if (auto info = ParseConflictCopyName(it->path().filename().string()))
+            copies[info->sessionFile].push_back({it->path(), info->keptAt});
+    }
     if (ec) {
         std::fprintf(stderr, "vistrel-admin status: cannot list Sessions in %s: %s\n",
                      fs::current_path().string().c_str(), ec.message().c_str());
@@ -90,7 +122,20 @@ int AdminStatus(const AdminArgs& args)
             line += " [file " + name + "]";
         line += " \"" + PrintableText(record->studentName.str()) + "\" " + progress(*record);
         std::printf("%s\n", line.c_str());
+        printConflictCopies(copies, file.filename().string(), *record);
     }
-    std::printf("%zu session file%s, %zu damaged.\n", files.size(), files.size() == 1 ? "" : "s", damaged);
+    // Copies whose session file is gone still hold a student's work.
+    std::size_t copyCount = 0;
+    for (const auto& [sessionFile, list] : copies) {
+        copyCount += list.size();
+        if (std::find(files.begin(), files.end(), fs::path("Sessions") / sessionFile) == files.end()) {
+            std::printf("%s: missing, but it has conflict copies\n", PrintableText(sessionFile).c_str());
+            printConflictCopies(copies, sessionFile, *record);
+        }
+    }
+    std::printf("%zu session file%s, %zu damaged", files.size(), files.size() == 1 ? "" : "s", damaged);
+    if (copyCount)
+        std::printf(", %zu conflict cop%s", copyCount, copyCount == 1 ? "y" : "ies");
+    std::printf(".\n");
     return 0;
 }

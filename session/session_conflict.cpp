@@ -1,0 +1,125 @@
+#include "session/session_conflict.h"
+
+#include "session/file_io.h"
+
+#include <cctype>
+#include <cstdint>
+#include <filesystem>
+#include <utility>
+
+namespace {
+constexpr std::string_view Marker = ".conflict-";
+
+struct Fingerprint {
+    std::uint64_t size = 0;
+    std::uint64_t hash = 0;
+    bool operator==(const Fingerprint&) const = default;
+};
+
+Fingerprint fingerprintOf(std::string_view bytes)
+{
+    std::uint64_t h = 14695981039346656037ULL;  // FNV-1a
+    for (const char c : bytes) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ULL;
+    }
+    return {bytes.size(), h};
+}
+
+// Absolute, so that a later working folder with the same relative name is never mistaken for it.
+std::string absoluteName(const std::string& path)
+{
+    std::error_code ec;
+    const auto absolute = std::filesystem::absolute(path, ec);
+    return ec ? path : absolute.lexically_normal().string();
+}
+
+struct Memory {
+    std::string file;            // absolute name of the session file last read or written
+    Fingerprint content;         // what it held then
+    std::string untoldCopy;      // a conflict copy kept for it and not yet named in a notice
+};
+Memory memory;
+
+bool allDigits(std::string_view text)
+{
+    for (const char c : text)
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return false;
+    return !text.empty();
+}
+} // namespace
+
+std::string ConflictCopyName(const std::string& sessionFile, std::time_t when, int attempt)
+{
+    char stamp[32] = "00000000-000000";
+    if (const std::tm* local = std::localtime(&when))
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", local);
+    std::string name = sessionFile + std::string(Marker) + stamp;
+    if (attempt > 1)
+        name += "-" + std::to_string(attempt);
+    return name;
+}
+
+std::optional<ConflictCopyInfo> ParseConflictCopyName(std::string_view fileName)
+{
+    const std::size_t at = fileName.rfind(Marker);
+    if (at == std::string_view::npos || at < 5 || fileName.substr(at - 4, 4) != ".kvl")
+        return std::nullopt;
+    const std::string_view stamp = fileName.substr(at + Marker.size());
+    // YYYYMMDD-HHMMSS, then an optional -N
+    if (stamp.size() < 15 || !allDigits(stamp.substr(0, 8)) || stamp[8] != '-' || !allDigits(stamp.substr(9, 6)))
+        return std::nullopt;
+    if (stamp.size() > 15 && (stamp[15] != '-' || !allDigits(stamp.substr(16))))
+        return std::nullopt;
+    ConflictCopyInfo info;
+    info.sessionFile = std::string(fileName.substr(0, at));
+    const std::string s(stamp);
+    info.keptAt = s.substr(0, 4) + "-" + s.substr(4, 2) + "-" + s.substr(6, 2) + " " + s.substr(9, 2) + ":"
+        + s.substr(11, 2) + ":" + s.substr(13, 2);
+    return info;
+}
+
+void RememberSessionFile(const std::string& path, std::string_view bytes)
+{
+    const std::string file = absoluteName(path);
+    if (file != memory.file)
+        memory.untoldCopy.clear();
+    memory.file = file;
+    memory.content = fingerprintOf(bytes);
+}
+
+void ForgetSessionFile() { memory = Memory{}; }
+
+bool PrepareSessionSave(const std::string& path)
+{
+    if (memory.file.empty() || absoluteName(path) != memory.file)
+        return true;
+    const std::optional<std::string> current = ReadWholeFile(path);
+    if (!current)
+        return true;  // gone (or unreadable): nothing there to lose
+    const Fingerprint now = fingerprintOf(*current);
+    if (now == memory.content)
+        return true;
+    std::string copy;
+    const std::time_t when = std::time(nullptr);
+    for (int attempt = 1; attempt <= 1000 && copy.empty(); ++attempt)
+        if (const std::string name = ConflictCopyName(path, when, attempt); !NameIsTaken(name))
+            copy = name;
+    if (copy.empty() || !WriteFileAtomically(copy, *current))
+        return false;
+    // That version is safe now: only a change after this one makes another copy.
+    memory.content = now;
+    memory.untoldCopy = copy;
+    return true;
+}
+
+std::optional<std::string> FinishSessionSave(const std::string& path, std::string_view bytes)
+{
+    RememberSessionFile(path, bytes);
+    if (memory.untoldCopy.empty())
+        return std::nullopt;
+    const std::string copy = std::exchange(memory.untoldCopy, {});
+    return "This session was changed elsewhere (another computer or another window) since it was opened "
+           "here.\r\nYour work has been saved; the other version was kept as:\r\n" + copy;
+}

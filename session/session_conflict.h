@@ -1,0 +1,33 @@
+// Conflict copies: when a session file was changed elsewhere (another computer, another copy of the
+// program) since this program last read or wrote it, a save first keeps that other version beside it.
+#pragma once
+
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// "<session file>.conflict-YYYYMMDD-HHMMSS" in local time, "-N" added for the N-th name of one second
+// (N >= 2). The loader opens only names ending in ".kvl", so it never takes a conflict copy for a session.
+std::string ConflictCopyName(const std::string& sessionFile, std::time_t when, int attempt = 1);
+
+struct ConflictCopyInfo {
+    std::string sessionFile;  // the file name it is a copy of, "ANN.kvl"
+    std::string keptAt;       // "2026-12-16 04:31:00"
+};
+// What a file name (without folder) is a conflict copy of; nothing for any other name.
+std::optional<ConflictCopyInfo> ParseConflictCopyName(std::string_view fileName);
+
+// Remembers the content this program just read from or wrote to the session file `path`. Content,
+// not times: clocks and time stamps on a shared network folder are not to be trusted.
+void RememberSessionFile(const std::string& path, std::string_view bytes);
+// As at program start: no session file read or written yet.
+void ForgetSessionFile();
+
+// Before a save to `path`: when the file there is not what this program last read or wrote of it,
+// keeps it as a conflict copy. False when it could not be kept; the save must not go on then.
+// A file this program never read or wrote is replaced as before (the supervisor's generation).
+bool PrepareSessionSave(const std::string& path);
+// After a successful save of `bytes` to `path`: remembers them, and gives the notice that names a
+// conflict copy kept for this file and not yet told.
+std::optional<std::string> FinishSessionSave(const std::string& path, std::string_view bytes);
