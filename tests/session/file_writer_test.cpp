@@ -1,0 +1,367 @@
+// The writer's rules, tried as an ordinary user: when the test runs as root, every case runs in a child
+// process that has dropped to the user nobody, as permissions mean nothing to root.
+#include "session/file_io.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <grp.h>
+#include <map>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr uid_t Nobody = 65534;
+constexpr gid_t NoGroup = 65534;
+constexpr gid_t ClassGroup = 4242;  // a second group of the user, for the group rule
+
+const std::string OldContent = [] {
+    std::string s;
+    for (int i = 0; s.size() < 3000; ++i)
+        s += "old line " + std::to_string(i) + "\r\n";
+    return s;
+}();
+const std::string NewContent(1000, 'n');
+const std::string LongContent(5000, 'L');
+
+// Everything a refused write must leave as it was: names, kinds, bytes, modes, groups, inodes, links.
+struct Entry {
+    mode_t mode = 0;
+    gid_t group = 0;
+    ino_t inode = 0;
+    std::string bytes;  // content of a file, target of a link
+    bool operator==(const Entry&) const = default;
+};
+using Tree = std::map<std::string, Entry>;
+
+std::string readAll(const fs::path& path)
+{
+    return ReadWholeFile(path.string()).value_or("<unreadable>");
+}
+
+// Links are recorded, never followed (one may go round in circles).
+void walk(const fs::path& root, const fs::path& dir, Tree& tree)
+{
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+        struct stat st {};
+        ::lstat(entry.path().c_str(), &st);
+        Entry e{st.st_mode, st.st_gid, st.st_ino, {}};
+        if (S_ISLNK(st.st_mode))
+            e.bytes = fs::read_symlink(entry.path()).string();
+        else if (S_ISREG(st.st_mode))
+            e.bytes = readAll(entry.path());
+        tree[entry.path().lexically_relative(root).string()] = e;
+        if (S_ISDIR(st.st_mode))
+            walk(root, entry.path(), tree);
+    }
+}
+
+Tree snapshot(const fs::path& root)
+{
+    Tree tree;
+    walk(root, root, tree);
+    return tree;
+}
+
+std::string octal(mode_t mode)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode & 07777));
+    return text;
+}
+
+// Helpers for the cases' preparations, relative to the scratch folder.
+void file(const fs::path& path, mode_t mode, const std::string& bytes = OldContent)
+{
+    if (!path.parent_path().empty())
+        fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+    ::chmod(path.c_str(), mode);
+}
+void folderMode(const fs::path& path, mode_t mode)
+{
+    fs::create_directories(path);
+    ::chmod(path.c_str(), mode);
+}
+void link(const std::string& to, const fs::path& at) { fs::create_symlink(to, at); }
+
+enum class Expect { Refused, Replaced, RewrittenInPlace, Created };
+
+struct WriterCase {
+    const char* name;
+    mode_t umask;
+    std::function<void()> prepare;  // runs in the scratch folder as the user
+    std::string target;             // the name written
+    Expect expect;
+    std::optional<mode_t> mode = {};  // of the file written (through links)
+    unsigned newFileMode = 0666;
+    const std::string* content = &NewContent;
+    std::size_t faultAfterBytes = NoWriteFault;
+    bool needsSecondGroup = false;
+};
+
+void PrintTo(const WriterCase& c, std::ostream* os) { *os << c.name; }
+
+// The file a name ends at, through links.
+fs::path resolved(const fs::path& name)
+{
+    std::error_code ec;
+    const fs::path p = fs::canonical(name, ec);
+    return ec ? fs::weakly_canonical(name) : p;
+}
+
+// Runs one case in the current folder; "" when every rule held, otherwise what did not.
+std::string runCase(const WriterCase& c)
+{
+    std::string failures;
+    auto fail = [&failures](const std::string& what) { failures += what + "; "; };
+
+    ::umask(c.umask);
+    c.prepare();
+    const fs::path root = fs::current_path();
+    const Tree before = snapshot(root);
+    struct stat old {};
+    const bool existed = ::stat(c.target.c_str(), &old) == 0;
+    // The rule: refused exactly when a plain open of the existing file for writing fails.
+    if (existed && !S_ISDIR(old.st_mode)) {
+        const bool permitted = c.expect != Expect::Refused || c.faultAfterBytes != NoWriteFault;
+        const int fd = ::open(c.target.c_str(), O_WRONLY);
+        if ((fd >= 0) != permitted)
+            fail(std::string("a plain open for writing ") + (fd >= 0 ? "succeeds" : "fails") + " here");
+        if (fd >= 0)
+            ::close(fd);
+    }
+    const bool wasLink = fs::is_symlink(c.target);
+    const std::string linkTarget = wasLink ? fs::read_symlink(c.target).string() : "";
+
+    WriteFaultAfterBytes = c.faultAfterBytes;
+    const bool written = WriteFileAtomically(c.target, *c.content, c.newFileMode);
+    WriteFaultAfterBytes = NoWriteFault;
+
+    if (c.expect == Expect::Refused) {
+        if (written)
+            fail("written, though it should be refused");
+        if (snapshot(root) != before)
+            fail("the folder changed after a refusal (old file not byte-identical, or a file left behind)");
+        return failures;
+    }
+    if (!written)
+        return "refused (" + std::string(std::strerror(errno)) + "), though it should be written";
+    const fs::path file = resolved(c.target);
+    if (readAll(file) != *c.content)
+        fail("the file does not hold the new content");
+    if (wasLink && (!fs::is_symlink(c.target) || fs::read_symlink(c.target).string() != linkTarget))
+        fail("the link was not kept");
+    struct stat now {};
+    ::stat(file.c_str(), &now);
+    if (c.mode && (now.st_mode & 07777) != *c.mode)
+        fail("mode " + octal(now.st_mode) + ", expected " + octal(*c.mode));
+    if (c.expect == Expect::Replaced || c.expect == Expect::RewrittenInPlace) {
+        if ((now.st_ino == old.st_ino) != (c.expect == Expect::RewrittenInPlace))
+            fail(c.expect == Expect::Replaced ? "rewritten in place, not replaced atomically" : "not rewritten in place");
+        if (now.st_gid != old.st_gid)
+            fail("group " + std::to_string(now.st_gid) + ", expected " + std::to_string(old.st_gid));
+    }
+    // Nothing else appeared: no temporary file left behind.
+    Tree after = snapshot(root);
+    for (const auto& [name, entry] : after)
+        if (!before.count(name) && fs::path(name) != fs::relative(file, root) && fs::path(name) != c.target)
+            fail("left behind: " + name);
+    return failures;
+}
+
+// Runs `body` in a child process, as nobody when the test runs as root, in a scratch folder of its own;
+// gives back what the body reported. "SKIP" when the case cannot be set up for this user.
+std::string inChildAsUser(const std::function<std::string()>& body, bool needsSecondGroup)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child < 0)
+        return "no fork";
+    if (child == 0) {
+        ::close(channel[0]);
+        std::string report;
+        auto say = [&](const std::string& text) {
+            [[maybe_unused]] const ssize_t n = ::write(channel[1], text.data(), text.size());
+            ::_exit(0);
+        };
+        if (::geteuid() == 0) {
+            const gid_t groups[] = {ClassGroup};
+            if (::setgroups(1, groups) != 0 || ::setgid(NoGroup) != 0 || ::setuid(Nobody) != 0)
+                say("cannot become the user nobody: " + std::string(std::strerror(errno)));
+        } else if (needsSecondGroup) {
+            gid_t groups[64];
+            const int n = ::getgroups(64, groups);
+            bool other = false;
+            for (int i = 0; i < n; ++i)
+                other = other || groups[i] != ::getegid();
+            if (!other)
+                say("SKIP");
+        }
+        if (::geteuid() == 0)
+            say("still root");
+        std::string scratch = (fs::temp_directory_path() / "vistrel-writer-XXXXXX").string();
+        if (!::mkdtemp(scratch.data()) || ::chdir(scratch.c_str()) != 0)
+            say("no scratch folder for this user: " + std::string(std::strerror(errno)));
+        try {
+            report = body();
+        } catch (const std::exception& e) {
+            report = std::string("exception: ") + e.what();
+        }
+        ::chdir("/");
+        // Give every folder its permissions back so that the scratch folder can go.
+        std::error_code ec;
+        for (auto it = fs::recursive_directory_iterator(scratch, ec); !ec && it != fs::recursive_directory_iterator();
+             it.increment(ec))
+            if (it->is_directory(ec) && !it->is_symlink(ec))
+                ::chmod(it->path().c_str(), 0700);
+        fs::remove_all(scratch, ec);
+        say(report);
+    }
+    ::close(channel[1]);
+    std::string report;
+    char buffer[512];
+    ssize_t n;
+    while ((n = ::read(channel[0], buffer, sizeof buffer)) > 0)
+        report.append(buffer, static_cast<std::size_t>(n));
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        report += " (the child process died)";
+    return report;
+}
+
+// The second group of the user: ClassGroup as nobody, otherwise any supplementary group.
+gid_t secondGroup()
+{
+    gid_t groups[64];
+    const int n = ::getgroups(64, groups);
+    for (int i = 0; i < n; ++i)
+        if (groups[i] != ::getegid())
+            return groups[i];
+    return ::getegid();
+}
+
+const WriterCase Cases[] = {
+    {"NewFileUnderUmask022", 022, [] {}, "new.kvl", Expect::Created, 0644},
+    {"NewFileUnderUmask077", 077, [] {}, "new.kvl", Expect::Created, 0600},
+    {"NewFileUnderUmask002", 002, [] {}, "new.kvl", Expect::Created, 0664},
+    {"NewPrivateFileUnderUmask022", 022, [] {}, "vistrel.ini", Expect::Created, 0600, 0600},
+    {"ReplacedFileKeepsMode0640UnderUmask077", 077, [] { file("s.kvl", 0640); }, "s.kvl", Expect::Replaced, 0640},
+    {"ReplacedFileKeepsMode0666UnderUmask022", 022, [] { file("s.kvl", 0666); }, "s.kvl", Expect::Replaced, 0666},
+    {"ReplacedFileKeepsModeUnderUmask000", 0, [] { file("s.kvl", 0600); }, "s.kvl", Expect::Replaced, 0600},
+    {"ReplacedFileKeepsItsGroup", 022,
+     [] {
+         file("s.kvl", 0660);
+         if (::chown("s.kvl", static_cast<uid_t>(-1), secondGroup()) != 0)
+             throw std::runtime_error("chgrp failed");
+     },
+     "s.kvl", Expect::Replaced, 0660, 0666, &NewContent, NoWriteFault, true},
+    {"ReadOnlyFileRefused", 022, [] { file("s.kvl", 0444); }, "s.kvl", Expect::Refused},
+    {"ReadOnlyFileInReadOnlyFolderRefused", 022,
+     [] {
+         file("Sessions/s.kvl", 0400);
+         folderMode("Sessions", 0500);
+     },
+     "Sessions/s.kvl", Expect::Refused},
+    {"WritableFileInReadOnlyFolderRewrittenInPlace", 022,
+     [] {
+         file("Sessions/s.kvl", 0640);
+         folderMode("Sessions", 0555);
+     },
+     "Sessions/s.kvl", Expect::RewrittenInPlace, 0640},
+    {"WritableFileInReadOnlyFolderGrowsInPlace", 022,
+     [] {
+         file("Sessions/s.kvl", 0600);
+         folderMode("Sessions", 0555);
+     },
+     "Sessions/s.kvl", Expect::RewrittenInPlace, 0600, 0666, &LongContent},
+    {"NewFileInReadOnlyFolderRefused", 022, [] { folderMode("Sessions", 0555); }, "Sessions/new.kvl",
+     Expect::Refused},
+    {"MissingFolderRefused", 022, [] {}, "missing/new.kvl", Expect::Refused},
+    {"FolderRefused", 022, [] { folderMode("s.kvl", 0755); }, "s.kvl", Expect::Refused},
+    {"SymlinkWrittenThroughAtomically", 022,
+     [] {
+         file("real/s.kvl", 0640);
+         fs::create_directory("Sessions");
+         link("../real/s.kvl", "Sessions/s.kvl");
+     },
+     "Sessions/s.kvl", Expect::Replaced, 0640},
+    {"ChainOfSymlinksWrittenThrough", 022,
+     [] {
+         file("real/s.kvl", 0600);
+         link("real/s.kvl", "first");
+         link("first", "second");
+     },
+     "second", Expect::Replaced, 0600},
+    {"DanglingSymlinkCreatesItsTarget", 077,
+     [] {
+         fs::create_directory("real");
+         link("real/s.kvl", "s.kvl");
+     },
+     "s.kvl", Expect::Created, 0600},
+    {"SymlinkToReadOnlyFileRefused", 022,
+     [] {
+         file("real/s.kvl", 0444);
+         link("real/s.kvl", "s.kvl");
+     },
+     "s.kvl", Expect::Refused},
+    {"SymlinkIntoReadOnlyFolderRewrittenInPlace", 022,
+     [] {
+         file("real/s.kvl", 0664);
+         folderMode("real", 0555);
+         link("real/s.kvl", "s.kvl");
+     },
+     "s.kvl", Expect::RewrittenInPlace, 0664},
+    {"SymlinkLoopRefused", 022,
+     [] {
+         link("b", "a");
+         link("a", "b");
+     },
+     "a", Expect::Refused},
+    {"WriteFailingHalfwayLeavesTheOldFile", 022, [] { file("s.kvl", 0640); }, "s.kvl", Expect::Refused, {}, 0666,
+     &NewContent, 500},
+    {"WriteFailingAtOnceLeavesNoNewFile", 022, [] {}, "new.kvl", Expect::Refused, {}, 0666, &NewContent, 0},
+};
+
+class WriterRules : public testing::TestWithParam<WriterCase> {};
+
+TEST_P(WriterRules, HoldForAnOrdinaryUser)
+{
+    const WriterCase& c = GetParam();
+    const std::string report = inChildAsUser([&c] { return runCase(c); }, c.needsSecondGroup);
+    if (report == "SKIP")
+        GTEST_SKIP() << "the user has no second group";
+    EXPECT_EQ(report, "") << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WriterRules, testing::ValuesIn(Cases),
+                         [](const testing::TestParamInfo<WriterCase>& info) { return info.param.name; });
+
+// The child really runs as someone the permissions apply to.
+TEST(WriterRulesUser, CasesRunAsAnUnprivilegedUser)
+{
+    const std::string report = inChildAsUser(
+        [] {
+            const int fd = ::open("probe", O_WRONLY | O_CREAT, 0444);
+            ::close(fd);
+            return ::open("probe", O_WRONLY) < 0 ? std::string() : std::string("a read-only file opened for writing");
+        },
+        false);
+    EXPECT_EQ(report, "");
+}
+} // namespace
