@@ -64,7 +64,9 @@ std::string ConflictCopyName(const std::string& sessionFile, std::time_t when, i
 std::optional<ConflictCopyInfo> ParseConflictCopyName(std::string_view fileName)
 {
     const std::size_t at = fileName.rfind(Marker);
-    if (at == std::string_view::npos || at < 5 || fileName.substr(at - 4, 4) != ".kvl")
+    // "<reference>.kvl" with a reference of 1 to 32 bytes, as every stored reference is. A name the loader
+    // makes is never one: it ends in ".kvl", or it was cut at 255 characters and is far longer.
+    if (at == std::string_view::npos || at < 5 || at > 36 || fileName.substr(at - 4, 4) != ".kvl")
         return std::nullopt;
     const std::string_view stamp = fileName.substr(at + Marker.size());
     // YYYYMMDD-HHMMSS, then an optional -N

@@ -15,7 +15,8 @@ struct ConflictCopyInfo {
     std::string sessionFile;  // the file name it is a copy of, "ANN.kvl"
     std::string keptAt;       // "2026-12-16 04:31:00"
 };
-// What a file name (without folder) is a conflict copy of; nothing for any other name.
+// What a file name (without folder) is a conflict copy of; nothing for any other name, and nothing for
+// every name the loader opens.
 std::optional<ConflictCopyInfo> ParseConflictCopyName(std::string_view fileName);
 
 // Remembers the content this program just read from or wrote to the session file `path`. Content,
