@@ -1,13 +1,18 @@
 #include "app/settings/supervisor_settings.h"
 
+#include "session/file_io.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <sodium.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 const QString ReferenceKey = QStringLiteral("SupervisorReference");
@@ -57,16 +62,35 @@ bool WriteSupervisorSettings(std::string_view reference, std::string_view passwo
         error = "not enough memory to hash the password";
         return false;
     }
-    const auto settings = openSettings();
-    settings->setValue(ReferenceKey, fromUtf8(reference));
-    settings->setValue(PasswordKey, QString::fromLatin1(hash));
-    settings->sync();
-    if (settings->status() != QSettings::NoError) {
-        error = "cannot write " + settings->fileName().toStdString();
+    // The settings are composed in a private copy in Qt's own format, and the file then goes through
+    // the program's one writer, which keeps the mode and group a teacher gave it (a shared login).
+    const QString target = openSettings()->fileName();
+    const std::string targetName = QFile::encodeName(target).toStdString();
+    error = "cannot write " + targetName;
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
         return false;
+    const QString draft = scratch.filePath(QStringLiteral("vistrel.ini"));
+    if (const std::optional<std::string> old = ReadWholeFile(targetName)) {
+        QFile copy(draft);
+        if (!copy.open(QIODevice::WriteOnly)
+            || copy.write(old->data(), static_cast<qint64>(old->size())) != static_cast<qint64>(old->size()))
+            return false;
     }
-    // Only a hash is in there, but nobody else needs to read it either.
-    QFile::setPermissions(settings->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    {
+        QSettings settings(draft, QSettings::IniFormat);
+        settings.setValue(ReferenceKey, fromUtf8(reference));
+        settings.setValue(PasswordKey, QString::fromLatin1(hash));
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            return false;
+    }
+    const std::optional<std::string> content = ReadWholeFile(QFile::encodeName(draft).toStdString());
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    // Only a hash is in there, but nobody else needs to read it either: a new file is the owner's alone.
+    if (!content || !WriteFileAtomically(targetName, *content, 0600))
+        return false;
+    error.clear();
     return true;
 }
 
