@@ -54,6 +54,15 @@ protected:
         makeSession();
     }
     void TearDown() override { WriteFaultProbe = nullptr; }
+    // Logs in; then another computer saves the session with the Unknown measured. That version's bytes.
+    std::string loginThenChangedElsewhere()
+    {
+        EXPECT_TRUE(StudentLogin("ANN", "pw"));
+        SessionRecord other = Record;
+        other.unknownMeasured = 1;
+        WriteFileBytes(dir.sessions() / "ANN.kvl", recordBytes(other));
+        return recordBytes(other);
+    }
     ScratchDirectory dir;
     RecordingDialogs dialogs;
 };
@@ -144,17 +153,14 @@ TEST_F(SessionConflict, ChangeElsewhereIsKeptBesideBeforeTheOwnSave)
 
 TEST_F(SessionConflict, CopyThatCannotBeMadeStopsTheSave)
 {
-    ASSERT_TRUE(StudentLogin("ANN", "pw"));
-    SessionRecord other = Record;
-    other.unknownMeasured = 1;
-    WriteFileBytes(dir.sessions() / "ANN.kvl", recordBytes(other));
+    const std::string other = loginThenChangedElsewhere();
 
     // The disc is full when the copy is to be made: the other version must not be replaced then.
     WriteFaultProbe = [](WriteStep step) { return step == WriteStep::CreateTemporary ? ENOSPC : 0; };
     Record.stockPrepared[0] = 1;
     EXPECT_FALSE(SaveSession());
     EXPECT_EQ(dialogs.notices, std::vector<std::string>{"File creation failed."});
-    EXPECT_EQ(ReadFileBytes(dir.sessions() / "ANN.kvl"), recordBytes(other));
+    EXPECT_EQ(ReadFileBytes(dir.sessions() / "ANN.kvl"), other);
     EXPECT_TRUE(conflictCopies(dir.sessions()).empty());
 
     // With room again the next save keeps the copy, saves, and names it.
@@ -162,24 +168,21 @@ TEST_F(SessionConflict, CopyThatCannotBeMadeStopsTheSave)
     dialogs.clear();
     ASSERT_TRUE(SaveSession());
     ASSERT_EQ(conflictCopies(dir.sessions()).size(), 1u);
-    EXPECT_EQ(ReadFileBytes(conflictCopies(dir.sessions())[0]), recordBytes(other));
+    EXPECT_EQ(ReadFileBytes(conflictCopies(dir.sessions())[0]), other);
     EXPECT_EQ(ReadFileBytes(dir.sessions() / "ANN.kvl"), recordBytes());
     EXPECT_EQ(dialogs.notices.size(), 1u);
 }
 
 TEST_F(SessionConflict, OwnSaveFailingAfterTheCopyNamesItAtTheNextSave)
 {
-    ASSERT_TRUE(StudentLogin("ANN", "pw"));
-    SessionRecord other = Record;
-    other.unknownMeasured = 1;
-    WriteFileBytes(dir.sessions() / "ANN.kvl", recordBytes(other));
+    const std::string other = loginThenChangedElsewhere();
 
     int renames = 0;
     WriteFaultProbe = [&renames](WriteStep step) { return step == WriteStep::Rename && ++renames == 2 ? EIO : 0; };
     Record.stockPrepared[0] = 1;
     EXPECT_FALSE(SaveSession());
     EXPECT_EQ(dialogs.notices, std::vector<std::string>{"File creation failed."});
-    EXPECT_EQ(ReadFileBytes(dir.sessions() / "ANN.kvl"), recordBytes(other));
+    EXPECT_EQ(ReadFileBytes(dir.sessions() / "ANN.kvl"), other);
     ASSERT_EQ(conflictCopies(dir.sessions()).size(), 1u);
 
     dialogs.clear();
