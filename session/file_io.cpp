@@ -146,15 +146,6 @@ bool rewriteInPlace(int fd, std::string_view bytes, bool regularFile)
     return syncFile(fd) || !regularFile;
 }
 
-// Makes a finished rename durable. Best effort: some network file systems cannot sync a folder.
-void syncFolder(const fs::path& dir)
-{
-    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
 } // namespace
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, unsigned newFileMode)
@@ -219,29 +210,50 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, unsign
             ok = std::rename(temporary.c_str(), target.c_str()) == 0;
         }
     }
-    if (!ok) {
+    if (!ok)
         ::unlink(temporary.c_str());
+    // The folder is not synced after the rename: either content is whole at any moment, and a sync of the
+    // folder would double the time of every save (and some network file systems refuse it).
+    return ok;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& into)
+{
+    into.clear();
+    if (path.empty() || path.find('\0') != std::string::npos)
         return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    // Room for the whole file and one byte more, so that the end is found by the next read.
+    struct stat st {};
+    const bool sized = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    into.resize(sized ? static_cast<std::size_t>(st.st_size) + 1 : 65536);
+    std::size_t have = 0;
+    bool ok = true;
+    while (true) {
+        if (have == into.size())
+            into.resize(into.size() * 2);  // the file grew while being read
+        const ssize_t n = ::read(fd, into.data() + have, into.size() - have);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ok = false;
+            break;
+        }
+        have += static_cast<std::size_t>(n);
     }
-    syncFolder(fs::path(target).parent_path());
-    return true;
+    ::close(fd);
+    into.resize(ok ? have : 0);
+    return ok;
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path)
 {
-    if (path.empty() || path.find('\0') != std::string::npos)
-        return std::nullopt;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return std::nullopt;
     std::string content;
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        content.append(buffer, n);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed)
+    if (!ReadWholeFile(path, content))
         return std::nullopt;
     return content;
 }

@@ -23,6 +23,8 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, unsign
 
 // The whole content of a file; nothing when it cannot be opened or read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
+// The same into `into`, whose buffer is reused; false (and `into` empty) when it cannot be read.
+bool ReadWholeFile(const std::string& path, std::string& into);
 
 // True when something (a file, a folder, a link) has that name.
 bool NameIsTaken(const std::string& path);

@@ -3,28 +3,11 @@
 #include "session/file_io.h"
 
 #include <cctype>
-#include <cstdint>
 #include <filesystem>
 #include <utility>
 
 namespace {
 constexpr std::string_view Marker = ".conflict-";
-
-struct Fingerprint {
-    std::uint64_t size = 0;
-    std::uint64_t hash = 0;
-    bool operator==(const Fingerprint&) const = default;
-};
-
-Fingerprint fingerprintOf(std::string_view bytes)
-{
-    std::uint64_t h = 14695981039346656037ULL;  // FNV-1a
-    for (const char c : bytes) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 1099511628211ULL;
-    }
-    return {bytes.size(), h};
-}
 
 // Absolute, so that a later working folder with the same relative name is never mistaken for it.
 std::string absoluteName(const std::string& path)
@@ -35,11 +18,12 @@ std::string absoluteName(const std::string& path)
 }
 
 struct Memory {
-    std::string file;            // absolute name of the session file last read or written
-    Fingerprint content;         // what it held then
-    std::string untoldCopy;      // a conflict copy kept for it and not yet named in a notice
+    std::string file;        // absolute name of the session file last read or written
+    std::string content;     // every byte it held then: exact, and only one record long
+    std::string untoldCopy;  // a conflict copy kept for it and not yet named in a notice
 };
 Memory memory;
+std::string current;  // what a save finds in the file; kept so that its buffer is reused
 
 bool allDigits(std::string_view text)
 {
@@ -88,7 +72,7 @@ void RememberSessionFile(const std::string& path, std::string_view bytes)
     if (file != memory.file)
         memory.untoldCopy.clear();
     memory.file = file;
-    memory.content = fingerprintOf(bytes);
+    memory.content.assign(bytes);
 }
 
 void ForgetSessionFile() { memory = Memory{}; }
@@ -97,21 +81,19 @@ bool PrepareSessionSave(const std::string& path)
 {
     if (memory.file.empty() || absoluteName(path) != memory.file)
         return true;
-    const std::optional<std::string> current = ReadWholeFile(path);
-    if (!current)
+    if (!ReadWholeFile(path, current))
         return true;  // gone (or unreadable): nothing there to lose
-    const Fingerprint now = fingerprintOf(*current);
-    if (now == memory.content)
+    if (current == memory.content)
         return true;
     std::string copy;
     const std::time_t when = std::time(nullptr);
     for (int attempt = 1; attempt <= 1000 && copy.empty(); ++attempt)
         if (const std::string name = ConflictCopyName(path, when, attempt); !NameIsTaken(name))
             copy = name;
-    if (copy.empty() || !WriteFileAtomically(copy, *current))
+    if (copy.empty() || !WriteFileAtomically(copy, current))
         return false;
     // That version is safe now: only a change after this one makes another copy.
-    memory.content = now;
+    memory.content.swap(current);
     memory.untoldCopy = copy;
     return true;
 }

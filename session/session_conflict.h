@@ -19,8 +19,8 @@ struct ConflictCopyInfo {
 // every name the loader opens.
 std::optional<ConflictCopyInfo> ParseConflictCopyName(std::string_view fileName);
 
-// Remembers the content this program just read from or wrote to the session file `path`. Content,
-// not times: clocks and time stamps on a shared network folder are not to be trusted.
+// Remembers the content this program just read from or wrote to the session file `path`: the bytes
+// themselves, not times, as clocks and time stamps on a shared network folder are not to be trusted.
 void RememberSessionFile(const std::string& path, std::string_view bytes);
 // As at program start: no session file read or written yet.
 void ForgetSessionFile();

@@ -95,12 +95,12 @@ bool HoldsSessionRecord(const std::string& path)
 
 void LoadSession(std::string_view typedReference)
 {
+    static std::string content;  // kept between loads so that its buffer is reused
     const std::string name = SessionFileName(typedReference);
-    const std::optional<std::string> content = name.empty() ? std::nullopt : ReadWholeFile(name);
-    if (!content || content->size() < sizeof(SessionRecord))
+    if (name.empty() || !ReadWholeFile(name, content) || content.size() < sizeof(SessionRecord))
         return;
-    std::memcpy(&Record, content->data(), sizeof(SessionRecord));
-    RememberSessionFile(name, *content);
+    std::memcpy(&Record, content.data(), sizeof(SessionRecord));
+    RememberSessionFile(name, content);
 }
 
 bool SaveSession()
