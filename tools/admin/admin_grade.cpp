@@ -9,6 +9,7 @@
 #include "tools/admin/admin_csv.h"
 #include "tools/admin/admin_sessions.h"
 #include "tools/admin/grade_report.h"
+#include "tools/admin/output_guard.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -106,12 +107,8 @@ std::string checkOutput(const std::string& output, const std::vector<std::string
 {
     if (output.empty())
         return {};
-    if (fs::path(output).extension() == ".kvl")
-        return output + " would replace a session file";
-    std::error_code ec;
-    for (const std::string& input : sessionPaths)
-        if (fs::equivalent(output, input, ec))
-            return output + " is one of the session files";
+    if (const std::string why = ReportOutputRefusal(output, sessionPaths); !why.empty())
+        return output + " would replace a session file: " + why;
     return {};
 }
 
