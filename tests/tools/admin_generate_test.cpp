@@ -194,6 +194,17 @@ TEST_F(AdminGenerateTest, RunningTheRosterAgainKeepsTheClassWorkUnlessOverwriteI
     EXPECT_FALSE(session("S1")->stockPrepared[0]);
 }
 
+TEST_F(AdminGenerateTest, WithoutASessionsFolderEachRowCountsOnce)
+{
+    fs::remove_all(dir.sessions());
+    const AdminRun run = roster(Header + "s1,pw,Ann,1,1,1\r\ns2,pw,Bob,1,1,1\r\n", {"--text-records"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("0 session files created, 0 kept, 2 failed. 2 text records not written.\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.err.find("there is no folder Sessions"), std::string::npos) << run.err;
+}
+
 TEST_F(AdminGenerateTest, UnreadableRosterNamesThePathTried)
 {
     fs::current_path(fs::temp_directory_path());  // -C must do the finding

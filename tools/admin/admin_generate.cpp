@@ -204,7 +204,7 @@ int generateRoster(const GenerateOptions& opts, ConsoleDialogs& dialogs)
     const bool overwrite = opts.overwrite;
     const bool textRecords = opts.textRecords;
     const bool showProgress = sessions.size() >= 20;
-    std::size_t created = 0, kept = 0, failed = 0, done = 0;
+    std::size_t created = 0, kept = 0, failed = 0, recordsFailed = 0, done = 0;
     ResetMeasurements();
     for (const GenerationTexts& t : sessions) {
         ++done;
@@ -226,18 +226,21 @@ int generateRoster(const GenerateOptions& opts, ConsoleDialogs& dialogs)
             if (textRecords && result.reachedSave()) {
                 dialogs.prefix = stored + ": text record: ";
                 if (!WriteTextRecord(textsShown(result)))
-                    ++failed;
+                    ++recordsFailed;
             }
             dialogs.prefix.clear();
         }
         if (showProgress && (done % 10 == 0 || done == sessions.size()))
             std::fprintf(stderr, "%zu of %zu rows done\n", done, sessions.size());
     }
-    if (failed)
+    if (failed || recordsFailed)
         hintWhenNoSessionsFolder();
-    std::printf("%zu session file%s created, %zu kept, %zu failed.\n", created, created == 1 ? "" : "s", kept,
-                failed);
-    return failed ? 1 : 0;
+    // Rows are counted once each: a text record that failed is counted apart from its session file.
+    std::printf("%zu session file%s created, %zu kept, %zu failed.", created, created == 1 ? "" : "s", kept, failed);
+    if (recordsFailed)
+        std::printf(" %zu text record%s not written.", recordsFailed, recordsFailed == 1 ? "" : "s");
+    std::printf("\n");
+    return failed || recordsFailed ? 1 : 0;
 }
 } // namespace
 
