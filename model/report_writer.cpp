@@ -4,8 +4,10 @@
 #include "session/dialogs.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 void ExportSelection::choose(int material, int slot, bool chosen)
 {
@@ -29,71 +31,146 @@ std::string_view volumeText(const std::array<std::string_view, N>& table, std::i
 constexpr int ScientificWidth = 16;
 constexpr int SignificantDigits = 10;
 
-// Writes the 16-character form of a finite value into out.
-void scientificInto(float value, char* out)
+// The exact decimal expansion from the library: the first 11 significant digits, truncated, as a
+// whole number of 11 digits, and the decimal exponent of the first. 25 digits from the library are
+// exact up to the 11th unless its own rounding carried into it, which can only happen when digits 12
+// to 25 come out all zero; then take the full expansion (a float never needs more than 112
+// significant digits, so 150 leave nothing to the library's rounding).
+std::uint64_t elevenDigitsFromLibrary(double magnitude, int& exponent)
 {
-    // Eleven exact significant digits decide the rounding. 25 digits from the library are exact up to
-    // the 11th unless its own rounding carried into it, which can only happen when digits 12 to 25
-    // come out all zero; then take the full exact expansion (a float never needs more than 112
-    // significant digits, so 150 leave nothing to the library's rounding).
     char exact[200];
-    const double magnitude = std::fabs(static_cast<double>(value));
     auto res = std::to_chars(exact, exact + sizeof exact, magnitude, std::chars_format::scientific, 24);
     if (std::all_of(exact + 2 + SignificantDigits, exact + 26, [](char c) { return c == '0'; }))
         res = std::to_chars(exact, exact + sizeof exact, magnitude, std::chars_format::scientific, 150);
-    // exact: d "." 150 digits "e" sign exponent
-    char digits[SignificantDigits];
-    digits[0] = exact[0];
-    for (int i = 1; i < SignificantDigits; ++i)
-        digits[i] = exact[1 + i];
+    // exact: d "." digits "e" sign exponent
+    std::uint64_t d = static_cast<std::uint64_t>(exact[0] - '0');
+    for (int i = 2; i < 2 + SignificantDigits; ++i)
+        d = d * 10 + static_cast<std::uint64_t>(exact[i] - '0');
     const char* ePos = std::find(exact, res.ptr, 'e');
-    int exponent = 0;
     std::from_chars(ePos + (ePos[1] == '+' ? 2 : 1), res.ptr, exponent);
-
-    if (exact[1 + SignificantDigits] >= '5') {  // round half up on the first digit left out
-        int i = SignificantDigits - 1;
-        while (i >= 0 && digits[i] == '9')
-            digits[i--] = '0';
-        if (i >= 0)
-            ++digits[i];
-        else {
-            digits[0] = '1';
-            ++exponent;
-        }
-    }
-
-    out[0] = std::signbit(value) && value != 0.0f ? '-' : ' ';
-    out[1] = digits[0];
-    out[2] = '.';
-    std::copy(digits + 1, digits + SignificantDigits, out + 3);
-    out[12] = 'E';
-    out[13] = exponent < 0 ? '-' : '+';
-    const int e = std::abs(exponent);  // a float's exponent lies within -45..38
-    out[14] = static_cast<char>('0' + e / 10);
-    out[15] = static_cast<char>('0' + e % 10);
+    return d;
 }
 
-void appendScientific(std::string& out, float value)
+using Wide = unsigned __int128;
+
+constexpr int HighestPowerOfFive = 44;  // 2^24 × 5^44 still fits in 128 bits
+constexpr std::array<Wide, HighestPowerOfFive + 1> powersOfFive = [] {
+    std::array<Wide, HighestPowerOfFive + 1> t{};
+    t[0] = 1;
+    for (std::size_t i = 1; i < t.size(); ++i)
+        t[i] = t[i - 1] * 5;
+    return t;
+}();
+constexpr std::array<Wide, 29> powersOfTen = [] {
+    std::array<Wide, 29> t{};
+    t[0] = 1;
+    for (std::size_t i = 1; i < t.size(); ++i)
+        t[i] = t[i - 1] * 10;
+    return t;
+}();
+constexpr std::uint64_t TenToThe10 = 10'000'000'000ULL;
+constexpr std::uint64_t TenToThe11 = 100'000'000'000ULL;
+
+// The same 11 digits from the single's own bits, with whole-number arithmetic: the value is
+// M × 2^E exactly, so floor(value × 10^p) is M × 5^p shifted by E + p (or M × 2^E divided by 10^-p).
+std::uint64_t elevenDigits(float value, int& exponent)
 {
-    if (std::isfinite(value)) {
-        char buf[ScientificWidth];
-        scientificInto(value, buf);
-        out.append(buf, ScientificWidth);
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biased = static_cast<int>(bits >> 23 & 0xFF);
+    std::uint64_t m = bits & 0x7FFFFF;
+    int e = -149;  // a subnormal: M × 2^-149
+    if (biased != 0) {
+        m |= 0x800000;
+        e = biased - 150;
+    }
+    exponent = 0;
+    if (m == 0)
+        return 0;
+    const int log2Floor = e + 63 - std::countl_zero(m);
+    // floor(log2Floor × log10 2): the decimal exponent is this or one more.
+    const int estimate = (log2Floor * 78913) >> 18;
+    const int p = SignificantDigits - estimate;  // scale by 10^p to bring 11 or 12 digits before the point
+
+    Wide scaled;
+    if (p > HighestPowerOfFive) {
+        // Below about 1e-34: M × 5^p needs up to 152 bits, so take it as a × 5^44 in two 64-bit halves
+        // (a = M × 5^(p-44) < 2^50) and shift the 192-bit product right by at least 81.
+        const auto fiveToTheRest = static_cast<std::uint64_t>(powersOfFive[static_cast<std::size_t>(p - HighestPowerOfFive)]);
+        const std::uint64_t a = m * fiveToTheRest;
+        const Wide b = powersOfFive[HighestPowerOfFive];
+        const int shift = -(e + p);
+        if (shift < 64)
+            return elevenDigitsFromLibrary(std::fabs(static_cast<double>(value)), exponent);
+        const Wide low = static_cast<Wide>(a) * static_cast<std::uint64_t>(b);
+        const Wide high = static_cast<Wide>(a) * static_cast<std::uint64_t>(b >> 64);
+        scaled = (high + (low >> 64)) >> (shift - 64);
+    } else if (p >= 0) {
+        const Wide x = m * powersOfFive[static_cast<std::size_t>(p)];
+        const int shift = e + p;
+        scaled = shift >= 0 ? x << shift : x >> -shift;
+    } else {
+        scaled = (static_cast<Wide>(m) << e) / powersOfTen[static_cast<std::size_t>(-p)];
+    }
+    auto d = static_cast<std::uint64_t>(scaled);
+    exponent = estimate;
+    if (d >= TenToThe11) {
+        d /= 10;
+        ++exponent;
+    }
+    if (d < TenToThe10)  // an estimate off by more than one: never seen, but the library is always right
+        return elevenDigitsFromLibrary(std::fabs(static_cast<double>(value)), exponent);
+    return d;
+}
+
+constexpr std::array<char, 200> twoDigits = [] {
+    std::array<char, 200> t{};
+    for (int i = 0; i < 100; ++i) {
+        t[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        t[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return t;
+}();
+
+// Writes the 16 characters of any single into out: for a finite value ten digits rounded half up on
+// the eleventh, else "Nan", "+Inf" or "-Inf" right-aligned.
+void scientificField(float value, char* out)
+{
+    if (!std::isfinite(value)) {
+        const std::string_view word = std::isnan(value) ? "Nan" : (value > 0 ? "+Inf" : "-Inf");
+        std::fill_n(out, ScientificWidth - word.size(), ' ');
+        std::copy(word.begin(), word.end(), out + ScientificWidth - word.size());
         return;
     }
-    const std::string_view word = std::isnan(value) ? "Nan" : (value > 0 ? "+Inf" : "-Inf");
-    out.append(ScientificWidth - word.size(), ' ');
-    out.append(word);
+    int exponent = 0;
+    const std::uint64_t eleven = elevenDigits(value, exponent);
+    std::uint64_t ten = eleven / 10;
+    if (eleven % 10 >= 5 && ++ten == TenToThe10) {
+        ten = TenToThe10 / 10;
+        ++exponent;
+    }
+    out[0] = std::signbit(value) && value != 0.0f ? '-' : ' ';
+    out[1] = static_cast<char>('0' + ten / (TenToThe10 / 10));
+    out[2] = '.';
+    auto rest = static_cast<std::uint32_t>(ten % (TenToThe10 / 10));  // nine digits into out[3..11]
+    for (char* p = out + 12; p > out + 4; p -= 2, rest /= 100)
+        std::memcpy(p - 2, &twoDigits[2 * (rest % 100)], 2);
+    out[3] = static_cast<char>('0' + rest);
+    out[12] = 'E';
+    out[13] = exponent < 0 ? '-' : '+';
+    // A float's exponent lies within -45..38.
+    std::memcpy(out + 14, &twoDigits[static_cast<std::size_t>(2 * std::abs(exponent))], 2);
 }
 
-void appendWavelength(std::string& out, int k)
+// 200 + k/2 nm in five characters; k is 0..1200, so 200.0 .. 800.0 always fills them exactly.
+void wavelengthField(int k, char* out)
 {
-    // k is 0..1200, so 200.0 .. 800.0 always fills the five characters exactly.
     const int tenths = 2000 + 5 * k;
     const int nm = tenths / 10;
-    const char text[5] = {static_cast<char>('0' + nm / 100), static_cast<char>('0' + nm / 10 % 10),
-                          static_cast<char>('0' + nm % 10), '.', static_cast<char>('0' + tenths % 10)};
-    out.append(text, sizeof text);
+    out[0] = static_cast<char>('0' + nm / 100);
+    std::memcpy(out + 1, &twoDigits[static_cast<std::size_t>(2 * (nm % 100))], 2);
+    out[3] = '.';
+    out[4] = static_cast<char>('0' + tenths % 10);
 }
 
 constexpr std::string_view Eol = "\r\n";
@@ -107,13 +184,21 @@ void appendRows(std::string& out, std::int32_t scanStart, std::int32_t scanEnd, 
 {
     const int first = 2 * (clampToScanRange(scanStart) - 200);
     const int last = 2 * (clampToScanRange(scanEnd) - 200);
-    for (int k = first; k <= last; ++k) {  // an end below the start gives no rows
-        appendWavelength(out, k);
-        out += ',';
-        appendScientific(out, absorbance[k]);
-        out += ',';
-        appendScientific(out, transmittance[k]);
-        out += Eol;
+    if (last < first)  // an end below the start gives no rows
+        return;
+    // Each row is wavelength "," absorbance "," transmittance CR LF, written straight into the text.
+    constexpr std::size_t rowBytes = 5 + 1 + ScientificWidth + 1 + ScientificWidth + 2;
+    std::size_t at = out.size();
+    out.resize(at + rowBytes * static_cast<std::size_t>(last - first + 1));
+    for (int k = first; k <= last; ++k, at += rowBytes) {
+        char* row = out.data() + at;
+        wavelengthField(k, row);
+        row[5] = ',';
+        scientificField(absorbance[k], row + 6);
+        row[6 + ScientificWidth] = ',';
+        scientificField(transmittance[k], row + 7 + ScientificWidth);
+        row[rowBytes - 2] = '\r';
+        row[rowBytes - 1] = '\n';
     }
 }
 
@@ -130,15 +215,15 @@ std::string_view PipetteVolumeText(std::int32_t index) { return volumeText(Pipet
 
 std::string ScientificText(float value)
 {
-    std::string text;
-    appendScientific(text, value);
+    std::string text(ScientificWidth, ' ');
+    scientificField(value, text.data());
     return text;
 }
 
 std::string WavelengthText(int k)
 {
-    std::string text;
-    appendWavelength(text, std::clamp(k, 0, SpectrumPoints - 1));
+    std::string text(5, ' ');
+    wavelengthField(std::clamp(k, 0, SpectrumPoints - 1), text.data());
     return text;
 }
 
