@@ -67,9 +67,24 @@ void BM_PlainDrawAndLog10Loop(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * SpectrumPoints);
 }
 
+// The floor of a scan, which also needs an exponential per point: one draw, one exp and one log10.
+void BM_PlainDrawExpAndLog10Loop(benchmark::State& state)
+{
+    SeedRandom(1);
+    Spectrum out{};
+    for (auto _ : state) {
+        for (int i = 0; i < SpectrumPoints; ++i)
+            out[i] = static_cast<float>(-std::log10(0.0001 + std::exp(-RandomUniform())));
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * SpectrumPoints);
+}
+
 } // namespace
 
 BENCHMARK(BM_PlainDrawAndLog10Loop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainDrawExpAndLog10Loop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MeasureSpectrum)
     ->ArgNames({"corrected", "speed"})
     ->Args({0, Fast})

@@ -26,6 +26,18 @@ double FullScaleCounts(ScanSpeed speed)
     return 1024.0;
 }
 
+// The nearest whole number, ties to even (as nearbyint in the default rounding mode), without a call:
+// adding 2^52 leaves no fraction bits, so the addition itself rounds. A value of 2^52 or more (or not
+// a number) is whole already; the sign is put back so that -0.3 gives -0.0 as nearbyint does.
+double NearestWhole(double x)
+{
+    constexpr double twoTo52 = 4503599627370496.0;
+    const double magnitude = std::fabs(x);
+    if (!(magnitude < twoTo52))
+        return x;
+    return std::copysign(magnitude + twoTo52 - twoTo52, x);
+}
+
 float TransmittanceOf(float absorbance)
 {
     return static_cast<float>(std::exp(-static_cast<double>(absorbance) * static_cast<double>(Ln10)));
@@ -95,10 +107,15 @@ void CuvetteSpectrum(Spectrometer& s)
 void MeasureSpectrum(Spectrometer& s, bool uvLampOn, bool visLampOn, ScanSpeed speed)
 {
     const double n = FullScaleCounts(speed);
+    const double perCount = 1.0 / n;  // n is a power of two, so multiplying by this divides exactly
     const Spectrum& uv = UvLampOutput();
     const Spectrum& vis = VisLampOutput();
     const bool corrected = s.sampleLoaded && s.referenceSaved;
+    Spectrum& tra = s.sampleLoaded ? s.sampleTra : s.referenceTra;
+    Spectrum& abs = s.sampleLoaded ? s.sampleAbs : s.referenceAbs;
 
+    // First the detector: counts with their noise, drawn point by point in order, give the raw
+    // transmittance. The logarithms follow in a loop of their own, which keeps the processor busier.
     for (int i = 0; i < SpectrumPoints; ++i) {
         double lamp = 0.0;
         if (uvLampOn)
@@ -111,17 +128,15 @@ void MeasureSpectrum(Spectrometer& s, bool uvLampOn, bool visLampOn, ScanSpeed s
         double r = 0.0;
         if (s.cuvetteAbs[i] < NoiseGate)
             r = (RandomUniform() - 0.5) * 2.0;
-        if (r < -0.75)
-            x -= 0.5;
-        if (r < -0.5)
-            x -= 0.5;
-        if (r > 0.5)
-            x += 0.5;
-        if (r > 0.75)
-            x += 0.5;
+        // Half a count off or on at each threshold. Written without branches (the noise makes them
+        // unpredictable); adding or taking away 0.0 leaves x exactly as it was, as x is never -0.0.
+        x -= 0.5 * static_cast<double>(r < -0.75);
+        x -= 0.5 * static_cast<double>(r < -0.5);
+        x += 0.5 * static_cast<double>(r > 0.5);
+        x += 0.5 * static_cast<double>(r > 0.75);
 
-        const double counts = std::nearbyint(x);  // default rounding mode: ties to even
-        const double measured = counts * LampNormaliser / n;
+        const double counts = NearestWhole(x);
+        const double measured = counts * LampNormaliser * perCount;
         if (lamp < 0.0001)
             lamp = 1.0;
 
@@ -130,6 +145,11 @@ void MeasureSpectrum(Spectrometer& s, bool uvLampOn, bool visLampOn, ScanSpeed s
             t = LowestRawTransmittance;
         if (t > 1.0f)
             t = 1.0f;
+        tra[i] = t;
+    }
+
+    for (int i = 0; i < SpectrumPoints; ++i) {
+        float t = tra[i];
         float a = static_cast<float>(-std::log10(static_cast<double>(t)));
 
         if (!corrected) {
@@ -137,17 +157,7 @@ void MeasureSpectrum(Spectrometer& s, bool uvLampOn, bool visLampOn, ScanSpeed s
                 t = LowestTransmittance;
             if (a > HighestAbsorbance)
                 a = HighestAbsorbance;
-            if (s.sampleLoaded) {
-                s.sampleTra[i] = t;
-                s.sampleAbs[i] = a;
-            } else {
-                s.referenceTra[i] = t;
-                s.referenceAbs[i] = a;
-            }
-            continue;
-        }
-
-        if (s.referenceAbs[i] < HighestUsableReference) {
+        } else if (s.referenceAbs[i] < HighestUsableReference) {
             t = t / s.referenceTra[i];
             if (t < LowestTransmittance)
                 t = LowestTransmittance;
@@ -163,7 +173,7 @@ void MeasureSpectrum(Spectrometer& s, bool uvLampOn, bool visLampOn, ScanSpeed s
             t = 1.0f;
             a = 0.0f;
         }
-        s.sampleTra[i] = t;
-        s.sampleAbs[i] = a;
+        tra[i] = t;
+        abs[i] = a;
     }
 }
