@@ -74,13 +74,16 @@ bool LoadRecordFile(const std::string& path, SessionRecord& into)
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f)
         return false;
-    // Read into a scratch copy: a short or failing read must leave the record untouched.
-    auto scratch = std::make_unique<SessionRecord>();
-    const std::size_t got = std::fread(scratch.get(), 1, sizeof(SessionRecord), f);
+    // Unbuffered: the record goes from the file straight into the scratch copy in one read.
+    std::setvbuf(f, nullptr, _IONBF, 0);
+    // Read into a scratch copy: a short or failing read must leave the record untouched. One copy
+    // serves every load (the program has one thread), so no load allocates or clears 300 kB.
+    static SessionRecord scratch;
+    const std::size_t got = std::fread(&scratch, 1, sizeof(SessionRecord), f);
     std::fclose(f);
     if (got != sizeof(SessionRecord))
         return false;
-    std::memcpy(&into, scratch.get(), sizeof(SessionRecord));
+    std::memcpy(&into, &scratch, sizeof(SessionRecord));
     return true;
 }
 
