@@ -1,5 +1,12 @@
-// libFuzzer entry: bytes taken as a session file.
+// libFuzzer entry of the screen target: bytes taken as a session file.
+#include "tests/fuzz/fuzz_support.h"
 #include "tests/fuzz/session_fuzz_harness.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    SilenceStandardOutput();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

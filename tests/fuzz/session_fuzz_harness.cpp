@@ -1,5 +1,7 @@
 #include "tests/fuzz/session_fuzz_harness.h"
 
+#include "tests/fuzz/fuzz_support.h"
+
 #include "app/shell.h"
 #include "app/startup.h"
 #include "model/report_writer.h"
@@ -26,10 +28,6 @@ public:
     bool confirm(std::string_view) override { return false; }
 };
 
-constexpr std::size_t headerBytes = offsetof(SessionRecord, absorbance);
-constexpr std::size_t unknownFieldsBytes =
-    offsetof(SessionRecord, unknownAbsorbance) - offsetof(SessionRecord, unknownMeasured);
-
 void setUpOnce()
 {
     static bool done = false;
@@ -47,53 +45,8 @@ void setUpOnce()
     InstallDialogs(&dialogs);
     SetEndProgramHandler([] {});
     // Everything the readers write goes into a scratch folder.
-    std::string tmpl = (std::filesystem::temp_directory_path() / "vistrel-fuzz-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data()))
-        std::abort();
-    std::filesystem::current_path(tmpl);
-    std::filesystem::create_directory("Sessions");
-    std::freopen("/dev/null", "w", stdout);  // the status line goes nowhere
+    EnterFuzzScratchFolder();
     CreateScreens();
-}
-
-// A short input is spread over a valid record: its first bytes are the record's scalar fields, the
-// next ones the Unknown's fields, and the rest is tiled over every spectrum, so a few kilobytes reach
-// every field kind. An input of a whole record or more is taken as it stands.
-std::string recordBytesFrom(const std::uint8_t* data, std::size_t size)
-{
-    if (size >= sizeof(SessionRecord))
-        return std::string(reinterpret_cast<const char*>(data), sizeof(SessionRecord));
-    std::memset(&Record, 0, sizeof Record);
-    ResetMeasurements();
-    std::string bytes(reinterpret_cast<const char*>(&Record), sizeof(SessionRecord));
-
-    const std::size_t head = std::min(size, headerBytes);
-    std::memcpy(bytes.data(), data, head);
-    std::size_t at = head;
-    if (at < size) {
-        const std::size_t n = std::min(size - at, unknownFieldsBytes);
-        std::memcpy(bytes.data() + offsetof(SessionRecord, unknownMeasured), data + at, n);
-        at += n;
-    }
-    if (at < size) {
-        const std::size_t tileBytes = size - at;
-        auto fill = [&](std::size_t from, std::size_t to) {
-            for (std::size_t i = from; i < to; i += tileBytes)
-                std::memcpy(bytes.data() + i, data + at, std::min(tileBytes, to - i));
-        };
-        fill(offsetof(SessionRecord, absorbance), offsetof(SessionRecord, unknownMeasured));
-        fill(offsetof(SessionRecord, unknownAbsorbance), sizeof(SessionRecord));
-    }
-    return bytes;
-}
-
-void writeFile(const char* path, const std::string& bytes)
-{
-    std::FILE* f = std::fopen(path, "wb");
-    if (!f)
-        std::abort();
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
 }
 
 // Every reader, with the record's own selection and then with a chosen one.
@@ -123,7 +76,7 @@ void FuzzSessionBytes(const std::uint8_t* data, std::size_t size)
     std::memset(&Record, 0, sizeof Record);
 
     // The file exactly as given: a short one must change nothing.
-    writeFile("Sessions/FUZZ.kvl", std::string(reinterpret_cast<const char*>(data), size));
+    WriteFuzzFile("Sessions/FUZZ.kvl", data, size);
     LoadSession("FUZZ");
     if (size < sizeof(SessionRecord)) {
         for (std::size_t i = 0; i < sizeof Record; ++i)
@@ -131,8 +84,8 @@ void FuzzSessionBytes(const std::uint8_t* data, std::size_t size)
                 std::abort();  // a short file changed the record
     }
 
-    const std::string bytes = recordBytesFrom(data, size);
-    writeFile("Sessions/FUZZ.kvl", bytes);
+    const std::string& bytes = RecordBytesFromInput(data, size);
+    WriteFuzzFile("Sessions/FUZZ.kvl", reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     LoadSession("FUZZ");
     if (std::memcmp(&Record, bytes.data(), sizeof Record) != 0)
         std::abort();

@@ -1,0 +1,123 @@
+#include "tests/fuzz/fuzz_support.h"
+
+#include "session/session_record.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <vector>
+#include <unistd.h>
+
+namespace {
+constexpr std::size_t headerBytes = offsetof(SessionRecord, absorbance);
+constexpr std::size_t unknownFieldsBytes =
+    offsetof(SessionRecord, unknownAbsorbance) - offsetof(SessionRecord, unknownMeasured);
+} // namespace
+
+const std::string& RecordBytesFromInput(const std::uint8_t* data, std::size_t size)
+{
+    static std::string bytes;
+    if (size >= sizeof(SessionRecord)) {
+        bytes.assign(reinterpret_cast<const char*>(data), sizeof(SessionRecord));
+        return bytes;
+    }
+    std::memset(&Record, 0, sizeof Record);
+    ResetMeasurements();
+    bytes.assign(reinterpret_cast<const char*>(&Record), sizeof(SessionRecord));
+
+    const std::size_t head = std::min(size, headerBytes);
+    std::memcpy(bytes.data(), data, head);
+    std::size_t at = head;
+    if (at < size) {
+        const std::size_t n = std::min(size - at, unknownFieldsBytes);
+        std::memcpy(bytes.data() + offsetof(SessionRecord, unknownMeasured), data + at, n);
+        at += n;
+    }
+    if (at < size) {
+        const std::size_t tileBytes = size - at;
+        // One tile, then ever longer copies of what is already there: few copies even for a tiny tile.
+        auto fill = [&](std::size_t from, std::size_t to) {
+            std::memcpy(bytes.data() + from, data + at, std::min(tileBytes, to - from));
+            for (std::size_t done = tileBytes; from + done < to; done *= 2)
+                std::memcpy(bytes.data() + from + done, bytes.data() + from, std::min(done, to - from - done));
+        };
+        fill(offsetof(SessionRecord, absorbance), offsetof(SessionRecord, unknownMeasured));
+        fill(offsetof(SessionRecord, unknownAbsorbance), sizeof(SessionRecord));
+    }
+    return bytes;
+}
+
+void WriteFuzzFile(const char* path, const std::uint8_t* data, std::size_t size)
+{
+    std::FILE* f = std::fopen(path, "wb");
+    if (!f || std::fwrite(data, 1, size, f) != size || std::fclose(f) != 0)
+        std::abort();
+}
+
+void EnterFuzzScratchFolder()
+{
+    std::string tmpl = (std::filesystem::temp_directory_path() / "vistrel-fuzz-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data()))
+        std::abort();
+    std::filesystem::current_path(tmpl);
+    std::filesystem::create_directory("Sessions");
+    // Gone again when the process ends normally.
+    static const std::filesystem::path folder = tmpl;
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    });
+}
+
+void SilenceStandardOutput()
+{
+    if (!std::freopen("/dev/null", "w", stdout))
+        std::abort();
+}
+
+int ForEachReplayInput(const std::string& corpusFolder, const std::function<void(const std::string&)>& run)
+{
+    std::vector<std::filesystem::path> seeds;
+    for (const auto& entry : std::filesystem::directory_iterator(corpusFolder))
+        if (entry.is_regular_file())
+            seeds.push_back(entry.path());
+    std::sort(seeds.begin(), seeds.end());
+    std::mt19937 rng(1215);
+    int inputs = 0;
+    for (const auto& path : seeds) {
+        std::ifstream file(path, std::ios::binary);
+        const std::string seed((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        run(seed);
+        run(seed.substr(0, seed.size() / 2));
+        inputs += 2;
+        if (seed.empty())
+            continue;
+        for (int variant = 0; variant < 40; ++variant) {
+            std::string bytes = seed;
+            std::uniform_int_distribution<std::size_t> at(0, bytes.size() - 1);
+            const int changes = 1 + variant % 8;
+            for (int c = 0; c < changes; ++c) {
+                const std::size_t i = at(rng);
+                switch (variant % 4) {
+                case 0: bytes[i] = static_cast<char>(bytes[i] ^ (1 << (rng() % 8))); break;
+                case 1: bytes[i] = static_cast<char>(rng()); break;
+                case 2:  // a word of all ones: -1 as an int32, NaN as a single
+                    for (std::size_t k = 0; k < 4 && i + k < bytes.size(); ++k)
+                        bytes[i + k] = static_cast<char>(0xFF);
+                    break;
+                default:  // +Inf as a single, huge as an int32
+                    if (i + 4 <= bytes.size())
+                        bytes.replace(i, 4, std::string("\x00\x00\x80\x7F", 4));
+                }
+            }
+            run(bytes);
+            ++inputs;
+        }
+    }
+    return inputs;
+}

@@ -1,0 +1,294 @@
+#include "tests/fuzz/session_files_harness.h"
+
+#include "tests/fuzz/fuzz_support.h"
+
+#include "model/number_text.h"
+#include "model/report_writer.h"
+#include "model/scan_engine.h"
+#include "model/session_control.h"
+#include "model/solution_bench.h"
+#include "model/spectral_model.h"
+#include "session/dialogs.h"
+#include "session/session_record.h"
+#include "tools/admin/admin.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// A broken promise of a reader: the fuzzer reports the input that led here.
+void require(bool holds)
+{
+    if (!holds)
+        std::abort();
+}
+
+// Questions are answered Yes, so every road a student could take is walked; notices are dropped.
+class AgreeingDialogs : public Dialogs {
+public:
+    void notice(std::string_view) override {}
+    bool confirm(std::string_view) override { return true; }
+};
+
+bool isWholeWavelengthText(std::string_view text)
+{
+    int value = 0;
+    const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
+    return res.ec == std::errc{} && res.ptr == text.data() + text.size() && value >= 200 && value <= 800;
+}
+
+// Stands in for the measurement screen and checks what the engine asks it to show.
+class CheckingPanel : public MeasurementPanel {
+public:
+    int leaves = 0;
+
+    void ShowView(PanelView) override {}
+    void SetEnabled(PanelControl, bool) override {}
+    void SetText(PanelControl control, std::string_view text) override
+    {
+        if (control == PanelControl::EditW1 || control == PanelControl::EditW2)
+            require(isWholeWavelengthText(text));
+    }
+    void SetIndicator(IndicatorColour) override {}
+    void SetUpDownBounds(int lower, int upper) override
+    {
+        require(0 <= lower && lower <= upper && upper < SpectrumPoints);
+    }
+    void SetUpDownPosition(int position) override { require(0 <= position && position < SpectrumPoints); }
+    void SelectSpeedAndMode(ScanSpeed speed, MeasurementModeCode mode) override
+    {
+        require(speed == Fast || speed == Medium || speed == Slow);
+        require(mode == AbsorbanceMode || mode == TransmittanceMode);
+    }
+    // The range, the scan's progress and the cursor stay inside the spectrum whatever the record held;
+    // the readouts are made as the screen makes them.
+    void PaintPlot() override
+    {
+        const Spectrometer& s = TheSpectrometer;
+        require(200 <= s.startWavelength && s.startWavelength + 10 <= s.endWavelength && s.endWavelength <= 800);
+        require(s.startWavelength <= s.scanPosition && s.scanPosition <= s.endWavelength);
+        require(0 <= s.cursorIndex && s.cursorIndex < SpectrumPoints);
+        const Spectrum& abs = s.sampleLoaded ? s.sampleAbs : s.referenceAbs;
+        const Spectrum& tra = s.sampleLoaded ? s.sampleTra : s.referenceTra;
+        readouts = FixedText(abs[s.cursorIndex], 6, 4);
+        readouts += FixedText(tra[s.cursorIndex], 6, 4);
+        readouts += FixedText(s.cursorIndex / 2.0 + 200, 5, 1);
+    }
+    void ShowSessionControl() override { ++leaves; }
+
+private:
+    std::string readouts;
+};
+
+// The bytes the input gives to the typed and clicked values, cycling; 0 for an empty input.
+class InputBytes {
+public:
+    InputBytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    std::uint8_t next()
+    {
+        if (size_ == 0)
+            return 0;
+        const std::uint8_t b = data_[at_ % size_];
+        ++at_;
+        return b;
+    }
+    std::string text(std::size_t length)
+    {
+        std::string t;
+        for (std::size_t i = 0; i < length; ++i)
+            t += static_cast<char>(next());
+        return t;
+    }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t at_ = 0;
+};
+
+// The spectrometer as the student meets it for the selected measurement: a stored one viewed (cursor
+// moved by up-down, click and typing), or a new one: a reference scanned and accepted, then a sample
+// made from the record's preparation data scanned to its end. Nothing of it reaches the record.
+void walkSpectrometer(CheckingPanel& panel, InputBytes& in)
+{
+    OpenMeasurementScreen(panel);
+    Spectrometer& s = TheSpectrometer;
+    if (s.sampleLoaded) {
+        CursorFromUpDown(panel, in.next() * 5);
+        CursorFromPlotClick(panel, in.next() * 3 - 100, 598);
+        SetCursorWavelength(panel, in.text(in.next() % 12));
+        const int before = panel.leaves;
+        ReturnFromScanView(panel);
+        require(panel.leaves == before + 1);  // a stored measurement goes back to session control
+        return;
+    }
+    const auto scanToEnd = [&](ScanSpeed speed) {
+        OpenScanView(panel, true, true);
+        StartScan(panel, true, true, speed);
+        for (int tick = 0; s.scanning; ++tick) {
+            require(tick <= 600);  // a scan ends within 600 ticks at the slowest speed
+            SpectrometerTick(panel);
+        }
+    };
+    LoadReference(panel);
+    scanToEnd(Fast);
+    SaveMeasurement(panel, Fast, AbsorbanceMode);  // accepting a reference leaves the record alone
+    LoadSample(panel);
+    scanToEnd(static_cast<ScanSpeed>(1 + in.next() % 3));
+}
+
+// The bench in each mode: the stored values it shows, their readouts, the solution's strength and the
+// flask drawing, every pixel span of which lies inside the flask's picture.
+void walkBench()
+{
+    for (std::int32_t mode : {PrepareStock, ViewStock, PrepareDilution, ViewDilution}) {
+        BenchMode = mode;
+        SolutionBench bench;
+        bench.RefreshBench();
+        require(0 <= bench.stockFlask && bench.stockFlask < FlaskChoiceCount);
+        require(0 <= bench.dilutionFlask && bench.dilutionFlask < FlaskChoiceCount);
+        require(0 <= bench.pipette && bench.pipette < PipetteChoiceCount);
+        const std::string readouts = FixedText(bench.weight, 0, 2) + FixedText(bench.stockFill, 0, 2)
+            + FixedText(bench.dilutionFill, 0, 2);
+        require(!readouts.empty());
+        const float strength = StockConcentration(bench.weight, bench.stockFlask, bench.stockFill)
+            + DilutionFactor(bench.pipette, bench.dilutionFlask, bench.dilutionFill);
+        static_cast<void>(strength);
+
+        const BenchDrawing d = ComputeBenchDrawing(bench.step, bench.weight, bench.stockFill, bench.dilutionFill);
+        require(d.pileSize >= 0 && d.pileSize <= 100);
+        for (const auto* spans : {&d.liquid, &d.meniscus})
+            for (const PixelSpan& span : *spans)
+                require(0 <= span.row && span.row < FlaskPictureHeight && 0 <= span.left
+                        && span.right < FlaskPictureWidth);
+    }
+}
+
+// Rows a section shows for a stored scan range (the writer holds the range to 200..800 nm).
+std::size_t rowsOf(std::int32_t start, std::int32_t end)
+{
+    const int first = std::clamp(start, 200, 800), last = std::clamp(end, 200, 800);
+    return last < first ? 0 : static_cast<std::size_t>(2 * (last - first) + 1);
+}
+
+// " d.dddddddddE+dd" with a sign place, or "Nan", "+Inf", "-Inf" right-aligned.
+bool isScientificField(std::string_view f)
+{
+    if (f[12] == 'E')
+        return (f[0] == ' ' || f[0] == '-') && f[2] == '.' && (f[13] == '+' || f[13] == '-');
+    const std::string_view word = f.substr(f.find_first_not_of(' '));
+    return word == "Nan" || word == "+Inf" || word == "-Inf";
+}
+
+// The report of the chosen sections: every line ends with CR LF, the head and section lines are all
+// there, and every spectrum row is a wavelength and two 16-character numbers.
+void checkReport(const ExportSelection& chosen, const SessionRecord& r)
+{
+    const std::string text = ReportText(chosen, r, "1/1/2026 12:00:00");
+    std::size_t expected = 6;
+    for (int m = 1; m <= MaterialCount; ++m)
+        for (int s = 1; s <= SlotCount; ++s)
+            if (chosen.chosen(m, s))
+                expected += 7 + rowsOf(r.scanStart[m - 1][s - 1], r.scanEnd[m - 1][s - 1]);
+    if (chosen.unknownMixture)
+        expected += 3 + rowsOf(r.unknownScanStart, r.unknownScanEnd);
+
+    std::size_t lines = 0;
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const auto* lf = static_cast<const char*>(std::memchr(rest.data(), '\n', rest.size()));
+        require(lf != nullptr && lf > rest.data() && lf[-1] == '\r');
+        const std::size_t eol = static_cast<std::size_t>(lf - rest.data()) - 1;
+        const std::string_view line = rest.substr(0, eol);
+        if (!line.empty() && line[0] >= '0' && line[0] <= '9') {  // a spectrum row
+            require(line.size() == 39 && line[3] == '.' && line[5] == ',' && line[22] == ',');
+            require(isScientificField(line.substr(6, 16)) && isScientificField(line.substr(23, 16)));
+        }
+        rest.remove_prefix(eol + 2);
+        ++lines;
+    }
+    require(lines == expected);
+}
+
+// Every reader with one selection of material and slot set in the loaded record.
+void readWithSelection(std::int32_t material, std::int32_t slot, InputBytes& in)
+{
+    Record.currentMaterial = material;
+    if (IsCompound(material))
+        Record.currentSlot[material - 1] = slot;
+    LoggedIn = true;
+    static SessionRecord before;
+    std::memcpy(&before, &Record, sizeof Record);
+
+    const SessionControlView v = StepRules();
+    require(v.materialIndex >= -1 && v.materialIndex <= 3);
+    require(v.slotIndex >= -1 && v.slotIndex < SlotCount);
+    // A step can only be acted on for a material (and slot) the record can hold.
+    const bool anyStep = v.stockGo || v.stockView || v.stockDelete || v.dilutionGo || v.dilutionView
+        || v.dilutionDelete || v.measureGo || v.measureView || v.measureDelete;
+    require(!anyStep || v.materialIndex >= 0);
+    require(!(v.dilutionGo || v.dilutionView || v.measureGo || v.measureView) || material == Unknown
+            || v.slotIndex >= 0);
+
+    CheckingPanel panel;
+    walkSpectrometer(panel, in);
+    walkBench();
+    require(std::memcmp(&before, &Record, sizeof Record) == 0);  // readers never write the record
+}
+
+void setUpOnce()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    static AgreeingDialogs dialogs;
+    InstallDialogs(&dialogs);
+    EnterFuzzScratchFolder();
+    BuildFlaskVolumeTable();
+}
+
+} // namespace
+
+void FuzzSessionFileReaders(const std::uint8_t* data, std::size_t size)
+{
+    setUpOnce();
+    std::memset(&Record, 0, sizeof Record);
+    LastScanStart = 200;
+    LastScanEnd = 800;
+
+    // The file exactly as given: a short one must change nothing.
+    WriteFuzzFile("Sessions/FUZZ.kvl", data, size);
+    LoadSession("FUZZ");
+    if (size < sizeof(SessionRecord)) {
+        static const SessionRecord zero{};
+        require(std::memcmp(&Record, &zero, sizeof Record) == 0);
+    }
+
+    const std::string& bytes = RecordBytesFromInput(data, size);
+    WriteFuzzFile("Sessions/FUZZ.kvl", reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    LoadSession("FUZZ");
+    require(std::memcmp(&Record, bytes.data(), sizeof Record) == 0);
+
+    InputBytes in(data, size);
+    const std::int32_t ownMaterial = Record.currentMaterial;
+    const std::int32_t ownSlot = IsCompound(ownMaterial) ? Record.currentSlot[ownMaterial - 1] : 1;
+    readWithSelection(ownMaterial, ownSlot, in);
+    const int material = 1 + in.next() % 4;
+    const int slot = 1 + in.next() % 10;
+    readWithSelection(material, slot, in);
+
+    ExportSelection chosen;
+    chosen.choose(ownMaterial, ownSlot);
+    chosen.choose(material, slot);
+    chosen.unknownMixture = true;
+    checkReport(chosen, Record);
+
+    require(AdminStatus({}) == 0);
+}
