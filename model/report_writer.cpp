@@ -202,6 +202,16 @@ void appendRows(std::string& out, std::int32_t scanStart, std::int32_t scanEnd, 
     }
 }
 
+// A text from the record on one report line: a control character (a line break from a damaged file or
+// a roster's quoted field among them) shows as "?", so every line still ends with its CR LF.
+std::string oneLine(std::string text)
+{
+    for (char& ch : text)
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F)
+            ch = '?';
+    return text;
+}
+
 void appendLine(std::string& out, std::string_view a, std::string_view b = {})
 {
     out += a;
@@ -243,8 +253,8 @@ std::string ReportText(const ExportSelection& selection, const SessionRecord& re
     out += "Report  : ";
     out += dateTimeText;
     appendLine(out, ".");
-    appendLine(out, "Session : ", record.reference.str());
-    appendLine(out, "Student : ", record.studentName.str());
+    appendLine(out, "Session : ", oneLine(record.reference.str()));
+    appendLine(out, "Student : ", oneLine(record.studentName.str()));
     appendLine(out, "");
 
     for (int material = 1; material <= MaterialCount; ++material) {

@@ -278,6 +278,17 @@ TEST(ReportNumberForms, NonFiniteSpectrumValuesInARow)
     EXPECT_NE(text.find("\r\n200.0,            +Inf,             Nan\r\n"), std::string::npos) << text;
 }
 
+// A name or reference holding line breaks or other control characters (a damaged file, or a roster's
+// quoted field) keeps the head to its six lines: each such character shows as "?".
+TEST(ReportHead, ControlCharactersInStoredTextsStayOnTheirLine)
+{
+    freshRecord();
+    Record.reference.assign(std::string("A\nB\0C", 5));
+    Record.studentName.assign("Ann\r\nSmith\t\x7F");
+    const std::string text = ReportText(ExportSelection{}, Record, DateText);
+    EXPECT_EQ(text, head("A?B?C", "Ann??Smith??"));
+}
+
 class WriteReportTest : public ::testing::Test {
 protected:
     void SetUp() override
