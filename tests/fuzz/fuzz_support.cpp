@@ -26,9 +26,13 @@ const std::string& RecordBytesFromInput(const std::uint8_t* data, std::size_t si
         bytes.assign(reinterpret_cast<const char*>(data), sizeof(SessionRecord));
         return bytes;
     }
-    std::memset(&Record, 0, sizeof Record);
-    ResetMeasurements();
-    bytes.assign(reinterpret_cast<const char*>(&Record), sizeof(SessionRecord));
+    // A valid record: zero identity, the work block as ResetMeasurements leaves it (made once).
+    static const std::string defaults = [] {
+        std::memset(&Record, 0, sizeof Record);
+        ResetMeasurements();
+        return std::string(reinterpret_cast<const char*>(&Record), sizeof(SessionRecord));
+    }();
+    bytes = defaults;
 
     const std::size_t head = std::min(size, headerBytes);
     std::memcpy(bytes.data(), data, head);
@@ -61,7 +65,13 @@ void WriteFuzzFile(const char* path, const std::uint8_t* data, std::size_t size)
 
 void EnterFuzzScratchFolder()
 {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "vistrel-fuzz-XXXXXX").string();
+    // A memory file system where there is one: the harness rewrites a 300 kB file for every input.
+    std::error_code ec;
+    const std::filesystem::path base =
+        std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
+        ? std::filesystem::path("/dev/shm")
+        : std::filesystem::temp_directory_path();
+    std::string tmpl = (base / "vistrel-fuzz-XXXXXX").string();
     if (!::mkdtemp(tmpl.data()))
         std::abort();
     std::filesystem::current_path(tmpl);

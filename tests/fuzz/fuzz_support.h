@@ -9,7 +9,7 @@
 // A short input is spread over a valid record: its first bytes are the record's scalar fields, the
 // next ones the Unknown's fields, and the rest is tiled over every spectrum, so a few kilobytes reach
 // every field kind. An input of a whole record or more is taken as it stands (its first record).
-// Uses Record as scratch space; the bytes stay valid until the next call.
+// Uses Record as scratch space on the first call; the bytes stay valid until the next call.
 const std::string& RecordBytesFromInput(const std::uint8_t* data, std::size_t size);
 
 // Writes bytes to a file, replacing it; aborts when the file cannot be written (the harness's own fault).

@@ -67,13 +67,16 @@ public:
         require(mode == AbsorbanceMode || mode == TransmittanceMode);
     }
     // The range, the scan's progress and the cursor stay inside the spectrum whatever the record held;
-    // the readouts are made as the screen makes them.
+    // the readouts are made as the screen makes them (once a scan has come to its end: on the way
+    // they only repeat the same numbers).
     void PaintPlot() override
     {
         const Spectrometer& s = TheSpectrometer;
         require(200 <= s.startWavelength && s.startWavelength + 10 <= s.endWavelength && s.endWavelength <= 800);
         require(s.startWavelength <= s.scanPosition && s.scanPosition <= s.endWavelength);
         require(0 <= s.cursorIndex && s.cursorIndex < SpectrumPoints);
+        if (s.scanning)
+            return;
         const Spectrum& abs = s.sampleLoaded ? s.sampleAbs : s.referenceAbs;
         const Spectrum& tra = s.sampleLoaded ? s.sampleTra : s.referenceTra;
         readouts = FixedText(abs[s.cursorIndex], 6, 4);
@@ -113,8 +116,9 @@ private:
 };
 
 // The spectrometer as the student meets it for the selected measurement: a stored one viewed (cursor
-// moved by up-down, click and typing), or a new one: a reference scanned and accepted, then a sample
-// made from the record's preparation data scanned to its end. Nothing of it reaches the record.
+// moved by up-down, click and typing), or a new one: a reference scanned and accepted or not (as the
+// input says), then a sample made from the record's preparation data scanned to its end. Nothing of
+// it reaches the record.
 void walkSpectrometer(CheckingPanel& panel, InputBytes& in)
 {
     OpenMeasurementScreen(panel);
@@ -136,10 +140,12 @@ void walkSpectrometer(CheckingPanel& panel, InputBytes& in)
             SpectrometerTick(panel);
         }
     };
-    LoadReference(panel);
-    scanToEnd(Fast);
-    SaveMeasurement(panel, Fast, AbsorbanceMode);  // accepting a reference leaves the record alone
-    LoadSample(panel);
+    if (in.next() & 1) {
+        LoadReference(panel);
+        scanToEnd(Fast);
+        SaveMeasurement(panel, Fast, AbsorbanceMode);  // accepting a reference leaves the record alone
+    }
+    LoadSample(panel);  // without a reference the question is answered Yes
     scanToEnd(static_cast<ScanSpeed>(1 + in.next() % 3));
 }
 
@@ -284,10 +290,13 @@ void FuzzSessionFileReaders(const std::uint8_t* data, std::size_t size)
     const int slot = 1 + in.next() % 10;
     readWithSelection(material, slot, in);
 
+    // The report of the record's own measurement, and as the input says of the other one read above and
+    // of the Unknown (the rows of every section are made alike, so a few sections reach all of it).
     ExportSelection chosen;
     chosen.choose(ownMaterial, ownSlot);
-    chosen.choose(material, slot);
-    chosen.unknownMixture = true;
+    if (in.next() & 1)
+        chosen.choose(material, slot);
+    chosen.unknownMixture = in.next() & 1;
     checkReport(chosen, Record);
 
     require(AdminStatus({}) == 0);
