@@ -158,4 +158,9 @@ void TFRMSP::paintEvent(QPaintEvent* event)
         std::fflush(stdout);
         std::_Exit(0);
     }
+    if (onFirstPaint) {
+        const auto run = std::move(onFirstPaint);
+        onFirstPaint = nullptr;
+        run();
+    }
 }

@@ -7,6 +7,8 @@
 #include <QProgressBar>
 #include <QTimer>
 
+#include <functional>
+
 class TFRMSP : public VistrelForm {
 public:
     TFRMSP();
@@ -20,6 +22,8 @@ public:
     QTimer* Timer1;
 
     int LoadingCounter = 0;
+    // Run once, after the splash's first painting.
+    std::function<void()> onFirstPaint;
 
     void FormCreate();
     void Timer1Timer();

@@ -13,7 +13,19 @@
 namespace {
 std::array<VistrelForm*, ScreenCount> screens{};
 std::function<void()> endProgramHandler;
+std::function<void()> screenMaker;
 } // namespace
+
+void SetScreenMaker(std::function<void()> maker) { screenMaker = std::move(maker); }
+
+void MakePendingScreens()
+{
+    if (!screenMaker)
+        return;
+    const auto maker = std::move(screenMaker);
+    screenMaker = nullptr;
+    maker();
+}
 
 QFont ScreenFont()
 {
@@ -90,13 +102,18 @@ void RegisterScreen(ScreenId id, VistrelForm* form)
 VistrelForm* Screen(ScreenId id)
 {
     const auto i = static_cast<std::size_t>(id);
-    return i < screens.size() ? screens[i] : nullptr;
+    if (i >= screens.size())
+        return nullptr;
+    if (!screens[i])
+        MakePendingScreens();
+    return screens[i];
 }
 
 void ShowScreen(int target)
 {
     if (target < static_cast<int>(ScreenId::SessionControl) || target > static_cast<int>(ScreenId::Measurement))
         return;
+    MakePendingScreens();  // every screen exists before any is switched to
     VistrelForm* next = screens[static_cast<std::size_t>(target)];
     if (!next)
         return;

@@ -25,7 +25,12 @@ protected:
 
 // Registers the form that stands for a screen (done once at start-up; tests may do it themselves).
 void RegisterScreen(ScreenId id, VistrelForm* form);
+// The form of a screen; a screen still to be made is made first (see SetScreenMaker).
 VistrelForm* Screen(ScreenId id);
+// Start-up may leave screens to be made a moment later: `maker` makes and registers them, and runs
+// once, from MakePendingScreens or as soon as ShowScreen or Screen needs a screen not made yet.
+void SetScreenMaker(std::function<void()> maker);
+void MakePendingScreens();
 
 // Makes target the one visible screen at the place of the visible one and runs its refresh routine.
 // The splash or any other value does nothing.

@@ -12,13 +12,20 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include <chrono>
 
-void CreateScreens()
+namespace {
+void createSplash()
 {
     FRMSP = new TFRMSP;
     RegisterScreen(ScreenId::Splash, FRMSP);
+}
+
+// The five working screens, in their fixed order.
+void createWorkingScreens()
+{
     FRMSC = new TFRMSC;
     RegisterScreen(ScreenId::SessionControl, FRMSC);
     FRMSU = new TFRMSU;
@@ -29,6 +36,13 @@ void CreateScreens()
     RegisterScreen(ScreenId::SolutionPreparation, FRMMS);
     FRMME = new TFRMME;
     RegisterScreen(ScreenId::Measurement, FRMME);
+}
+} // namespace
+
+void CreateScreens()
+{
+    createSplash();
+    createWorkingScreens();
 }
 
 void StartProgram()
@@ -41,7 +55,11 @@ void StartProgram()
     static QtDialogs dialogs;
     InstallDialogs(&dialogs);
 
-    CreateScreens();
+    // The splash first; the working screens follow, in their order, as soon as it has been painted
+    // (or when one is needed earlier), so the splash is up without waiting for them.
+    createSplash();
+    SetScreenMaker(createWorkingScreens);
+    FRMSP->onFirstPaint = [] { QTimer::singleShot(0, [] { MakePendingScreens(); }); };
     FRMSP->FormCreate();
 
     // The splash opens centred on the desktop; every later screen takes its place.
