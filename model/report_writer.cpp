@@ -223,17 +223,31 @@ void appendLine(std::string& out, std::string_view a, std::string_view b = {})
 std::string_view FlaskVolumeText(std::int32_t index) { return volumeText(FlaskVolumeTexts, index); }
 std::string_view PipetteVolumeText(std::int32_t index) { return volumeText(PipetteVolumeTexts, index); }
 
+void AppendScientificText(std::string& out, float value)
+{
+    char field[ScientificWidth];
+    scientificField(value, field);
+    out.append(field, sizeof field);
+}
+
+void AppendWavelengthText(std::string& out, int k)
+{
+    char field[5];
+    wavelengthField(std::clamp(k, 0, SpectrumPoints - 1), field);
+    out.append(field, sizeof field);
+}
+
 std::string ScientificText(float value)
 {
-    std::string text(ScientificWidth, ' ');
-    scientificField(value, text.data());
+    std::string text;
+    AppendScientificText(text, value);
     return text;
 }
 
 std::string WavelengthText(int k)
 {
-    std::string text(5, ' ');
-    wavelengthField(std::clamp(k, 0, SpectrumPoints - 1), text.data());
+    std::string text;
+    AppendWavelengthText(text, k);
     return text;
 }
 

@@ -34,6 +34,9 @@ std::string_view PipetteVolumeText(std::int32_t index);
 std::string ScientificText(float value);
 // 200 + k/2 nm with one decimal in five characters ("200.0", "200.5", ...).
 std::string WavelengthText(int k);
+// The same two forms appended to a text, without a string of their own.
+void AppendScientificText(std::string& out, float value);
+void AppendWavelengthText(std::string& out, int k);
 // Solute weight in mg with two decimals, at least four characters ("1.50", "154.21").
 std::string WeightText(float weightMg);
 

@@ -41,11 +41,11 @@ std::string WideReportText(const ExportSelection& selection, const SessionRecord
             std::any_of(columns.begin(), columns.end(), [k](const Column& c) { return k >= c.first && k <= c.last; });
         if (!inSomeRange)
             continue;
-        out += WavelengthText(k);
+        AppendWavelengthText(out, k);
         for (const Column& c : columns) {
             out += ',';
             if (k >= c.first && k <= c.last)
-                out += ScientificText(c.absorbance[k]);
+                AppendScientificText(out, c.absorbance[k]);
         }
         out += "\r\n";
     }
