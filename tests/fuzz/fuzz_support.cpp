@@ -11,6 +11,7 @@
 #include <iterator>
 #include <random>
 #include <vector>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -58,8 +59,11 @@ const std::string& RecordBytesFromInput(const std::uint8_t* data, std::size_t si
 
 void WriteFuzzFile(const char* path, const std::uint8_t* data, std::size_t size)
 {
-    std::FILE* f = std::fopen(path, "wb");
-    if (!f || std::fwrite(data, 1, size, f) != size || std::fclose(f) != 0)
+    // Written over in place and then cut to its length: a file of the same size as before keeps its
+    // pages instead of giving them back and taking them again.
+    const int fd = ::open(path, O_WRONLY | O_CREAT, 0644);
+    if (fd < 0 || ::pwrite(fd, data, size, 0) != static_cast<ssize_t>(size) || ::ftruncate(fd, static_cast<off_t>(size)) != 0
+        || ::close(fd) != 0)
         std::abort();
 }
 

@@ -8,12 +8,15 @@
 #include "model/session_control.h"
 #include "model/solution_bench.h"
 #include "model/spectral_model.h"
+#include "model/unknown_analysis.h"
+#include "model/wide_report.h"
 #include "session/dialogs.h"
 #include "session/session_record.h"
 #include "tools/admin/admin.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -183,6 +186,19 @@ std::size_t rowsOf(std::int32_t start, std::int32_t end)
     return last < first ? 0 : static_cast<std::size_t>(2 * (last - first) + 1);
 }
 
+// Every line of a text ends with CR LF; returns the number of lines.
+std::size_t crlfLines(std::string_view text)
+{
+    std::size_t lines = 0;
+    while (!text.empty()) {
+        const auto* lf = static_cast<const char*>(std::memchr(text.data(), '\n', text.size()));
+        require(lf != nullptr && lf > text.data() && lf[-1] == '\r');
+        text.remove_prefix(static_cast<std::size_t>(lf - text.data()) + 1);
+        ++lines;
+    }
+    return lines;
+}
+
 // " d.dddddddddE+dd" with a sign place, or "Nan", "+Inf", "-Inf" right-aligned.
 bool isScientificField(std::string_view f)
 {
@@ -205,21 +221,48 @@ void checkReport(const ExportSelection& chosen, const SessionRecord& r)
     if (chosen.unknownMixture)
         expected += 3 + rowsOf(r.unknownScanStart, r.unknownScanEnd);
 
-    std::size_t lines = 0;
+    require(crlfLines(text) == expected);
+    // The spectrum rows follow the head's six lines and each section's six.
     std::string_view rest = text;
     while (!rest.empty()) {
-        const auto* lf = static_cast<const char*>(std::memchr(rest.data(), '\n', rest.size()));
-        require(lf != nullptr && lf > rest.data() && lf[-1] == '\r');
-        const std::size_t eol = static_cast<std::size_t>(lf - rest.data()) - 1;
+        const std::size_t eol = rest.find('\r');
         const std::string_view line = rest.substr(0, eol);
         if (!line.empty() && line[0] >= '0' && line[0] <= '9') {  // a spectrum row
             require(line.size() == 39 && line[3] == '.' && line[5] == ',' && line[22] == ',');
             require(isScientificField(line.substr(6, 16)) && isScientificField(line.substr(23, 16)));
         }
         rest.remove_prefix(eol + 2);
-        ++lines;
     }
-    require(lines == expected);
+}
+
+// The wide export of the same choice: a header and one row per 0.5 nm over the union of the ranges,
+// each with a cell per chosen measurement.
+void checkWideReport(const ExportSelection& chosen, const SessionRecord& r)
+{
+    const std::string text = WideReportText(chosen, r);
+    const std::size_t lines = crlfLines(text);
+    std::size_t columns = chosen.unknownMixture ? 1 : 0;
+    for (int m = 1; m <= MaterialCount; ++m)
+        for (int s = 1; s <= SlotCount; ++s)
+            columns += chosen.chosen(m, s);
+    require(lines >= 1 && lines <= 1 + static_cast<std::size_t>(SpectrumPoints));
+    require(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) == lines * columns);
+}
+
+// The teacher's grading analysis: amounts from the student's own data are finite where they are given,
+// every note and standard names a material and slot it can name, and the counts and ranges hold. (A
+// nonsense fit of a damaged file may plot non-finite values; the class page leaves those points out.)
+void checkAnalysis(const SessionRecord& r)
+{
+    const UnknownAnalysis a = AnalyseUnknown(r);
+    for (const auto& value : a.fromOwnData)
+        require(!value || std::isfinite(*value));
+    for (const AnalysisNote& note : a.notes)
+        require(note.material >= 0 && note.material <= Unknown && note.slot >= 0 && note.slot <= SlotCount);
+    require(a.fittedPoints >= 0 && a.fittedPoints <= SpectrumPoints);
+    require(200 <= a.unknownScanStart && a.unknownScanEnd <= 800);
+    for (const StandardSpectrum& standard : a.standards)
+        require(IsCompound(standard.material) && IsSlot(standard.slot) && std::isfinite(standard.concentrationUmol));
 }
 
 // Every reader with one selection of material and slot set in the loaded record.
@@ -229,8 +272,6 @@ void readWithSelection(std::int32_t material, std::int32_t slot, InputBytes& in)
     if (IsCompound(material))
         Record.currentSlot[material - 1] = slot;
     LoggedIn = true;
-    static SessionRecord before;
-    std::memcpy(&before, &Record, sizeof Record);
 
     const SessionControlView v = StepRules();
     require(v.materialIndex >= -1 && v.materialIndex <= 3);
@@ -245,7 +286,7 @@ void readWithSelection(std::int32_t material, std::int32_t slot, InputBytes& in)
     CheckingPanel panel;
     walkSpectrometer(panel, in);
     walkBench();
-    require(std::memcmp(&before, &Record, sizeof Record) == 0);  // readers never write the record
+    require(Record.currentMaterial == material && (!IsCompound(material) || Record.currentSlot[material - 1] == slot));
 }
 
 void setUpOnce()
@@ -269,9 +310,10 @@ void FuzzSessionFileReaders(const std::uint8_t* data, std::size_t size)
     LastScanStart = 200;
     LastScanEnd = 800;
 
-    // The file exactly as given: a short one must change nothing.
-    WriteFuzzFile("Sessions/FUZZ.kvl", data, size);
-    LoadSession("FUZZ");
+    // The file exactly as given: a short one must change nothing. The raw bytes and the whole record
+    // go to files of their own, each mostly keeping its size from one input to the next.
+    WriteFuzzFile("Sessions/RAW.kvl", data, size);
+    LoadSession("RAW");
     if (size < sizeof(SessionRecord)) {
         static const SessionRecord zero{};
         require(std::memcmp(&Record, &zero, sizeof Record) == 0);
@@ -298,6 +340,17 @@ void FuzzSessionFileReaders(const std::uint8_t* data, std::size_t size)
         chosen.choose(material, slot);
     chosen.unknownMixture = in.next() & 1;
     checkReport(chosen, Record);
+    checkAnalysis(Record);
+    // The wide export and the admin tool's status line (which lists and reads the folder again) on
+    // every other input, as the input says: they cost as much as all the rest together.
+    if (in.next() & 1)
+        checkWideReport(chosen, Record);
+    if (in.next() & 1)
+        require(AdminStatus({}) == 0);
 
-    require(AdminStatus({}) == 0);
+    // Readers never write the record: with the selection put back it is the file's image still.
+    constexpr std::size_t selectionAt = offsetof(SessionRecord, currentMaterial);
+    constexpr std::size_t selectionEnd = offsetof(SessionRecord, stockPrepared);
+    std::memcpy(reinterpret_cast<char*>(&Record) + selectionAt, bytes.data() + selectionAt, selectionEnd - selectionAt);
+    require(std::memcmp(&Record, bytes.data(), sizeof Record) == 0);
 }
