@@ -219,16 +219,22 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, unsign
 
 bool ReadWholeFile(const std::string& path, std::string& into)
 {
-    into.clear();
-    if (path.empty() || path.find('\0') != std::string::npos)
+    if (path.empty() || path.find('\0') != std::string::npos) {
+        into.clear();
         return false;
+    }
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
+    if (fd < 0) {
+        into.clear();
         return false;
-    // Room for the whole file and one byte more, so that the end is found by the next read.
+    }
+    // Room for the whole file and one byte more, so that the end is found by the next read. A buffer
+    // that is already large enough is only written over, not cleared first.
     struct stat st {};
     const bool sized = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    into.resize(sized ? static_cast<std::size_t>(st.st_size) + 1 : 65536);
+    const std::size_t room = sized ? static_cast<std::size_t>(st.st_size) + 1 : 65536;
+    if (into.size() < room)
+        into.resize(room);
     std::size_t have = 0;
     bool ok = true;
     while (true) {

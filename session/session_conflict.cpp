@@ -66,13 +66,26 @@ std::optional<ConflictCopyInfo> ParseConflictCopyName(std::string_view fileName)
     return info;
 }
 
-void RememberSessionFile(const std::string& path, std::string_view bytes)
+namespace {
+void rememberFile(const std::string& path)
 {
-    const std::string file = absoluteName(path);
+    std::string file = absoluteName(path);
     if (file != memory.file)
         memory.untoldCopy.clear();
-    memory.file = file;
+    memory.file = std::move(file);
+}
+} // namespace
+
+void RememberSessionFile(const std::string& path, std::string_view bytes)
+{
+    rememberFile(path);
     memory.content.assign(bytes);
+}
+
+void RememberSessionFileTaking(const std::string& path, std::string& bytes)
+{
+    rememberFile(path);
+    memory.content.swap(bytes);
 }
 
 void ForgetSessionFile() { memory = Memory{}; }

@@ -22,6 +22,9 @@ std::optional<ConflictCopyInfo> ParseConflictCopyName(std::string_view fileName)
 // Remembers the content this program just read from or wrote to the session file `path`: the bytes
 // themselves, not times, as clocks and time stamps on a shared network folder are not to be trusted.
 void RememberSessionFile(const std::string& path, std::string_view bytes);
+// The same for bytes the caller no longer needs: they are taken without a copy, and `bytes` is left
+// holding an earlier buffer for the caller to reuse (its content unspecified).
+void RememberSessionFileTaking(const std::string& path, std::string& bytes);
 // As at program start: no session file read or written yet.
 void ForgetSessionFile();
 

@@ -103,7 +103,7 @@ void LoadSession(std::string_view typedReference)
     if (name.empty() || !ReadWholeFile(name, content) || content.size() < sizeof(SessionRecord))
         return;
     std::memcpy(&Record, content.data(), sizeof(SessionRecord));
-    RememberSessionFile(name, content);
+    RememberSessionFileTaking(name, content);
 }
 
 bool SaveSession()
