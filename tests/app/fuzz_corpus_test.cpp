@@ -1,5 +1,6 @@
-// The screen fuzzer's harness replayed in every build: the seed session files and a fixed set of
-// damaged variants of them go through every screen that reads the record.
+// The screen fuzzer's harness replayed in every build: the hand-made seed session files and a fixed set
+// of damaged variants of them go through every screen that reads the record (the inputs the fuzzers
+// found go through the window-free harness, which is fast enough for all of them).
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/fuzz/session_fuzz_harness.h"
 
@@ -10,7 +11,7 @@ class FuzzCorpusTest : public QObject {
 private slots:
     void seedsAndDamagedVariantsReadSafely()
     {
-        const int inputs = ForEachReplayInput(VISTREL_FUZZ_CORPUS, [](const std::string& bytes) {
+        const int inputs = ForEachReplayInput(VISTREL_FUZZ_CORPUS, Replay::Seeds, [](const std::string& bytes) {
             FuzzSessionBytes(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
         });
         QVERIFY(inputs >= 3 * 42);

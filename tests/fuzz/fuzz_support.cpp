@@ -94,18 +94,28 @@ void SilenceStandardOutput()
         std::abort();
 }
 
-int ForEachReplayInput(const std::string& corpusFolder, const std::function<void(const std::string&)>& run)
+int ForEachReplayInput(const std::string& corpusFolder, Replay which,
+                       const std::function<void(const std::string&)>& run)
 {
-    std::vector<std::filesystem::path> seeds;
+    std::vector<std::filesystem::path> seeds, found;
     for (const auto& entry : std::filesystem::directory_iterator(corpusFolder))
         if (entry.is_regular_file())
-            seeds.push_back(entry.path());
+            (entry.path().has_extension() ? seeds : found).push_back(entry.path());
     std::sort(seeds.begin(), seeds.end());
-    std::mt19937 rng(1215);
-    int inputs = 0;
-    for (const auto& path : seeds) {
+    std::sort(found.begin(), found.end());
+    const auto bytesOf = [](const std::filesystem::path& path) {
         std::ifstream file(path, std::ios::binary);
-        const std::string seed((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    };
+    int inputs = 0;
+    if (which == Replay::SeedsAndFound)
+        for (const auto& path : found) {
+            run(bytesOf(path));
+            ++inputs;
+        }
+    std::mt19937 rng(1215);
+    for (const auto& path : seeds) {
+        const std::string seed = bytesOf(path);
         run(seed);
         run(seed.substr(0, seed.size() / 2));
         inputs += 2;

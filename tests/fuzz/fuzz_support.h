@@ -20,7 +20,11 @@ void EnterFuzzScratchFolder();
 // Sends standard output nowhere (the admin tool's status lines would slow the fuzzer down).
 void SilenceStandardOutput();
 
-// Calls `run` with every input a build replays: each file of the corpus folder as it stands, its first
-// half, and 40 damaged variants of it (flipped bits, random bytes, words of all ones and +Inf), made
-// from a fixed seed. Returns the number of inputs.
-int ForEachReplayInput(const std::string& corpusFolder, const std::function<void(const std::string&)>& run);
+// The corpus holds the hand-made seeds (named with an extension: worked.kvl, unknown_compact.bin) and the
+// inputs the fuzzer found and merged in (named by their hash, no extension).
+enum class Replay { Seeds, SeedsAndFound };
+// Calls `run` with every input a build replays: each seed as it stands, its first half, and 40 damaged
+// variants of it (flipped bits, random bytes, words of all ones and +Inf) made from a fixed seed; and,
+// when asked, every found input as it stands. Returns the number of inputs.
+int ForEachReplayInput(const std::string& corpusFolder, Replay which,
+                       const std::function<void(const std::string&)>& run);
