@@ -114,8 +114,12 @@ void MeasureSpectrum(Spectrometer& s, bool uvLampOn, bool visLampOn, ScanSpeed s
     Spectrum& tra = s.sampleLoaded ? s.sampleTra : s.referenceTra;
     Spectrum& abs = s.sampleLoaded ? s.sampleAbs : s.referenceAbs;
 
-    // First the detector: counts with their noise, drawn point by point in order, give the raw
-    // transmittance. The logarithms follow in a loop of their own, which keeps the processor busier.
+    // First the noise, drawn point by point in order; then the detector's counts give the raw
+    // transmittance; the logarithms follow. Loops of their own keep the processor busier.
+    std::array<double, SpectrumPoints> noise;
+    for (int i = 0; i < SpectrumPoints; ++i)
+        noise[i] = s.cuvetteAbs[i] < NoiseGate ? (RandomUniform() - 0.5) * 2.0 : 0.0;
+
     for (int i = 0; i < SpectrumPoints; ++i) {
         double lamp = 0.0;
         if (uvLampOn)
@@ -125,9 +129,7 @@ void MeasureSpectrum(Spectrometer& s, bool uvLampOn, bool visLampOn, ScanSpeed s
         const double signal = lamp * s.cuvetteTra[i];
         double x = n * signal / LampNormaliser;
 
-        double r = 0.0;
-        if (s.cuvetteAbs[i] < NoiseGate)
-            r = (RandomUniform() - 0.5) * 2.0;
+        const double r = noise[i];
         // Half a count off or on at each threshold. Written without branches (the noise makes them
         // unpredictable); adding or taking away 0.0 leaves x exactly as it was, as x is never -0.0.
         x -= 0.5 * static_cast<double>(r < -0.75);
