@@ -152,10 +152,14 @@ void scientificField(float value, char* out)
     out[0] = std::signbit(value) && value != 0.0f ? '-' : ' ';
     out[1] = static_cast<char>('0' + ten / (TenToThe10 / 10));
     out[2] = '.';
-    auto rest = static_cast<std::uint32_t>(ten % (TenToThe10 / 10));  // nine digits into out[3..11]
-    for (char* p = out + 12; p > out + 4; p -= 2, rest /= 100)
-        std::memcpy(p - 2, &twoDigits[2 * (rest % 100)], 2);
-    out[3] = static_cast<char>('0' + rest);
+    // The other nine digits into out[3..11], in parts that do not wait for one another.
+    const auto rest = static_cast<std::uint32_t>(ten % (TenToThe10 / 10));
+    const std::uint32_t high = rest / 10000, low = rest % 10000;
+    out[3] = static_cast<char>('0' + high / 10000);
+    std::memcpy(out + 4, &twoDigits[2 * (high / 100 % 100)], 2);
+    std::memcpy(out + 6, &twoDigits[2 * (high % 100)], 2);
+    std::memcpy(out + 8, &twoDigits[2 * (low / 100)], 2);
+    std::memcpy(out + 10, &twoDigits[2 * (low % 100)], 2);
     out[12] = 'E';
     out[13] = exponent < 0 ? '-' : '+';
     // A float's exponent lies within -45..38.
