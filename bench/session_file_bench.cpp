@@ -5,10 +5,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 struct BenchFolder {
@@ -53,11 +55,30 @@ void BM_PlainWriteAndRename(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * sizeof(SessionRecord)));
 }
 
+// A login: the session file was last saved a minute ago (or days ago), so it is read straight into the
+// record and remembered by its stamp.
 void BM_LoadSession(benchmark::State& state)
 {
     BenchFolder folder;
     SaveSession();
+    const std::time_t aMinuteAgo = std::time(nullptr) - 60;
+    const struct timespec times[2] = {{aMinuteAgo, 0}, {aMinuteAgo, 0}};
+    ::utimensat(AT_FDCWD, "Sessions/BENCH.kvl", times, 0);
     for (auto _ : state) {
+        LoadSession("BENCH");
+        benchmark::DoNotOptimize(Record.currentMaterial);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * sizeof(SessionRecord)));
+}
+
+// A file saved within the last seconds (by another window, say): its exact bytes are remembered as well.
+void BM_LoadSessionJustSaved(benchmark::State& state)
+{
+    BenchFolder folder;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SaveSession();
+        state.ResumeTiming();
         LoadSession("BENCH");
         benchmark::DoNotOptimize(Record.currentMaterial);
     }
@@ -82,4 +103,5 @@ void BM_PlainRead(benchmark::State& state)
 BENCHMARK(BM_SaveSession)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainWriteAndRename)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadSession)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadSessionJustSaved)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMicrosecond);

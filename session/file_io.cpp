@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 std::size_t WriteFaultAfterBytes = NoWriteFault;
+std::size_t ReadFaultAfterBytes = NoReadFault;
 std::function<int(WriteStep)> WriteFaultProbe;
 
 namespace {
@@ -217,22 +218,56 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, unsign
     return ok;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& into)
+FileForReading::FileForReading(const std::string& path)
 {
-    if (path.empty() || path.find('\0') != std::string::npos) {
-        into.clear();
-        return false;
+    if (path.empty() || path.find('\0') != std::string::npos)
+        return;
+    do
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    while (fd_ < 0 && errno == EINTR);
+    // Taken after the open: on a network folder the open is what fetches the file's present state.
+    struct stat st {};
+    if (fd_ >= 0 && ::fstat(fd_, &st) == 0) {
+        stamp_.device = st.st_dev;
+        stamp_.inode = st.st_ino;
+        stamp_.size = st.st_size;
+        stamp_.modifiedSeconds = st.st_mtim.tv_sec;
+        stamp_.modifiedNanoseconds = st.st_mtim.tv_nsec;
+        stamp_.regular = S_ISREG(st.st_mode);
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
+}
+
+FileForReading::~FileForReading()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+std::size_t FileForReading::ReadInto(void* into, std::size_t size)
+{
+    auto* bytes = static_cast<char*>(into);
+    size = std::min(size, ReadFaultAfterBytes);
+    std::size_t have = 0;
+    while (fd_ >= 0 && have < size) {
+        const ssize_t n = ::read(fd_, bytes + have, size - have);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        have += static_cast<std::size_t>(n);
+    }
+    return have;
+}
+
+bool FileForReading::ReadRest(std::string& into)
+{
+    if (fd_ < 0) {
         into.clear();
         return false;
     }
     // Room for the whole file and one byte more, so that the end is found by the next read. A buffer
     // that is already large enough is only written over, not cleared first.
-    struct stat st {};
-    const bool sized = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    const std::size_t room = sized ? static_cast<std::size_t>(st.st_size) + 1 : 65536;
+    const std::size_t room = stamp_.regular ? static_cast<std::size_t>(stamp_.size) + 1 : 65536;
     if (into.size() < room)
         into.resize(room);
     std::size_t have = 0;
@@ -240,7 +275,7 @@ bool ReadWholeFile(const std::string& path, std::string& into)
     while (true) {
         if (have == into.size())
             into.resize(into.size() * 2);  // the file grew while being read
-        const ssize_t n = ::read(fd, into.data() + have, into.size() - have);
+        const ssize_t n = ::read(fd_, into.data() + have, into.size() - have);
         if (n == 0)
             break;
         if (n < 0) {
@@ -251,9 +286,14 @@ bool ReadWholeFile(const std::string& path, std::string& into)
         }
         have += static_cast<std::size_t>(n);
     }
-    ::close(fd);
     into.resize(ok ? have : 0);
     return ok;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& into)
+{
+    FileForReading file(path);
+    return file.ReadRest(into);
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path)
@@ -262,6 +302,19 @@ std::optional<std::string> ReadWholeFile(const std::string& path)
     if (!ReadWholeFile(path, content))
         return std::nullopt;
     return content;
+}
+
+std::string InWorkingFolder(const std::string& path)
+{
+    if (!path.empty() && path.front() == '/')
+        return path;
+    char folder[PATH_MAX];
+    if (::getcwd(folder, sizeof folder) == nullptr)
+        return path;
+    std::string name = folder;
+    if (name.back() != '/')
+        name += '/';
+    return name += path;
 }
 
 bool NameIsTaken(const std::string& path)

@@ -3,23 +3,20 @@
 #include "session/file_io.h"
 
 #include <cctype>
-#include <filesystem>
+#include <optional>
 #include <utility>
 
 namespace {
 constexpr std::string_view Marker = ".conflict-";
 
-// Absolute, so that a later working folder with the same relative name is never mistaken for it.
-std::string absoluteName(const std::string& path)
-{
-    std::error_code ec;
-    const auto absolute = std::filesystem::absolute(path, ec);
-    return ec ? path : absolute.lexically_normal().string();
-}
+// Absolute, so that a later working folder with the same relative name is never mistaken for it. The
+// names compared are all made by SessionFileName, so the working folder put before them is enough.
+std::string absoluteName(const std::string& path) { return InWorkingFolder(path); }
 
 struct Memory {
     std::string file;        // absolute name of the session file last read or written
-    std::string content;     // every byte it held then: exact, and only one record long
+    std::string content;     // every byte it held then (when no stamp is remembered)
+    std::optional<FileStamp> stamp;  // or the settled stamp of the version read
     std::string untoldCopy;  // a conflict copy kept for it and not yet named in a notice
 };
 Memory memory;
@@ -80,12 +77,27 @@ void RememberSessionFile(const std::string& path, std::string_view bytes)
 {
     rememberFile(path);
     memory.content.assign(bytes);
+    memory.stamp.reset();
 }
 
 void RememberSessionFileTaking(const std::string& path, std::string& bytes)
 {
     rememberFile(path);
     memory.content.swap(bytes);
+    memory.stamp.reset();
+}
+
+void RememberSessionFileStamp(const std::string& path, const FileStamp& stamp)
+{
+    rememberFile(path);
+    memory.content.clear();
+    memory.stamp = stamp;
+}
+
+bool StampIsSettled(const FileStamp& stamp, std::time_t now)
+{
+    constexpr std::time_t SettledAfterSeconds = 3;
+    return stamp.modifiedSeconds <= static_cast<std::int64_t>(now) - SettledAfterSeconds;
 }
 
 void ForgetSessionFile() { memory = Memory{}; }
@@ -94,9 +106,16 @@ bool PrepareSessionSave(const std::string& path)
 {
     if (memory.file.empty() || absoluteName(path) != memory.file)
         return true;
-    if (!ReadWholeFile(path, current))
+    FileForReading file(path);
+    if (!file.IsOpen())
         return true;  // gone (or unreadable): nothing there to lose
-    if (current == memory.content)
+    if (memory.stamp && file.Stamp() == *memory.stamp)
+        return true;  // the very version read
+    if (!file.ReadRest(current))
+        return true;
+    // Known by its stamp only, a version with another stamp is taken as changed, even when a save
+    // elsewhere wrote the same bytes again: one copy too many rather than one lost.
+    if (!memory.stamp && current == memory.content)
         return true;
     std::string copy;
     const std::time_t when = std::time(nullptr);
@@ -107,6 +126,7 @@ bool PrepareSessionSave(const std::string& path)
         return false;
     // That version is safe now: only a change after this one makes another copy.
     memory.content.swap(current);
+    memory.stamp.reset();
     memory.untoldCopy = copy;
     return true;
 }

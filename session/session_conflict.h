@@ -2,6 +2,8 @@
 // program) since this program last read or wrote it, a save first keeps that other version beside it.
 #pragma once
 
+#include "session/file_io.h"
+
 #include <ctime>
 #include <optional>
 #include <string>
@@ -20,11 +22,19 @@ struct ConflictCopyInfo {
 std::optional<ConflictCopyInfo> ParseConflictCopyName(std::string_view fileName);
 
 // Remembers the content this program just read from or wrote to the session file `path`: the bytes
-// themselves, not times, as clocks and time stamps on a shared network folder are not to be trusted.
+// themselves.
 void RememberSessionFile(const std::string& path, std::string_view bytes);
 // The same for bytes the caller no longer needs: they are taken without a copy, and `bytes` is left
 // holding an earlier buffer for the caller to reuse (its content unspecified).
 void RememberSessionFileTaking(const std::string& path, std::string& bytes);
+// Remembers the version of `path` this program just read by its stamp alone, when that stamp is settled
+// (see below): a later change gives the file another inode, length or modification time.
+void RememberSessionFileStamp(const std::string& path, const FileStamp& stamp);
+// True when a file's modification time lies at least a few seconds back by this computer's clock. A
+// change made in the same tick of the file system's clock as the version read (two seconds on some
+// network folders) might leave the time as it was; such a version is remembered by its bytes instead.
+// A time ahead of this clock (a server whose clock runs fast) is not settled either.
+bool StampIsSettled(const FileStamp& stamp, std::time_t now);
 // As at program start: no session file read or written yet.
 void ForgetSessionFile();
 

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 SessionRecord Record{};
 bool LoggedIn = false;
@@ -98,9 +100,31 @@ bool HoldsSessionRecord(const std::string& path)
 
 void LoadSession(std::string_view typedReference)
 {
-    static std::string content;  // kept between loads so that its buffer is reused
     const std::string name = SessionFileName(typedReference);
-    if (name.empty() || !ReadWholeFile(name, content) || content.size() < sizeof(SessionRecord))
+    if (name.empty())
+        return;
+    FileForReading file(name);
+    if (!file.IsOpen())
+        return;
+    const FileStamp& stamp = file.Stamp();
+    // The usual session file: one record long and last saved a while ago. It is read straight into the
+    // record, and its stamp tells the next save whether it changed since.
+    if (stamp.regular && stamp.size == static_cast<std::int64_t>(sizeof(SessionRecord))
+        && StampIsSettled(stamp, std::time(nullptr))) {
+        if (file.ReadInto(&Record, sizeof Record) == sizeof Record) {
+            RememberSessionFileStamp(name, stamp);
+        } else {
+            // Cut short or a disc error while being read: a half-read record is never taken for a
+            // session, so the record goes back to its state at program start (and no login matches it).
+            static_assert(std::is_trivially_copyable_v<SessionRecord>);
+            std::memset(&Record, 0, sizeof Record);
+        }
+        return;
+    }
+    // Any other file (just written, or longer than a record) is read whole, and its exact bytes are
+    // remembered; a shorter one leaves the record as it was.
+    static std::string content;  // kept between loads so that its buffer is reused
+    if (!file.ReadRest(content) || content.size() < sizeof(SessionRecord))
         return;
     std::memcpy(&Record, content.data(), sizeof(SessionRecord));
     RememberSessionFileTaking(name, content);

@@ -134,7 +134,7 @@ std::string SessionFileName(std::string_view reference);
 std::string SessionFileNameWithExtension(std::string_view reference, std::string_view extension);
 
 // Reads the session file of the typed reference into Record. Reports nothing; a missing,
-// unreadable or short file leaves Record unchanged.
+// unreadable or short file leaves Record unchanged; a read that fails halfway leaves it all zero bytes.
 void LoadSession(std::string_view typedReference);
 // Loads a record from an exact path into `into`; false (and `into` unchanged) when the file
 // cannot be opened or is shorter than one record.

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -46,12 +47,24 @@ std::vector<fs::path> conflictCopies(const fs::path& sessions)
     return found;
 }
 
-class SessionConflict : public ::testing::Test {
+// Puts a file's modification time back, as for a session saved a while before the login.
+void ageFile(const fs::path& path, int seconds)
+{
+    fs::last_write_time(path, fs::last_write_time(path) - std::chrono::seconds(seconds));
+}
+
+// How the session file was found at login: saved just now (its exact bytes are remembered) or a while
+// before (it is known by its stamp). Every change elsewhere must be caught either way.
+enum class FoundAtLogin { JustSaved, SavedAWhileAgo };
+
+class SessionConflict : public ::testing::TestWithParam<FoundAtLogin> {
 protected:
     void SetUp() override
     {
         ResetProgramState();
         makeSession();
+        if (GetParam() == FoundAtLogin::SavedAWhileAgo)
+            ageFile(dir.sessions() / "ANN.kvl", 3600);
     }
     void TearDown() override { WriteFaultProbe = nullptr; }
     // Logs in; then another computer saves the session with the Unknown measured. That version's bytes.
@@ -101,7 +114,7 @@ TEST(ConflictCopyNames, NeverANameTheLoaderOpens)
     }
 }
 
-TEST_F(SessionConflict, UnchangedFileSavesWithoutCopies)
+TEST_P(SessionConflict, UnchangedFileSavesWithoutCopies)
 {
     ASSERT_TRUE(StudentLogin("ANN", "pw"));
     Record.stockPrepared[0] = 1;
@@ -113,7 +126,7 @@ TEST_F(SessionConflict, UnchangedFileSavesWithoutCopies)
     EXPECT_EQ(ReadFileBytes(dir.sessions() / "ANN.kvl"), recordBytes());
 }
 
-TEST_F(SessionConflict, ChangeElsewhereIsKeptBesideBeforeTheOwnSave)
+TEST_P(SessionConflict, ChangeElsewhereIsKeptBesideBeforeTheOwnSave)
 {
     ASSERT_TRUE(StudentLogin("ANN", "pw"));
     // Another computer saves its own work in between.
@@ -151,7 +164,7 @@ TEST_F(SessionConflict, ChangeElsewhereIsKeptBesideBeforeTheOwnSave)
     EXPECT_EQ(dialogs.notices.size(), 1u);
 }
 
-TEST_F(SessionConflict, CopyThatCannotBeMadeStopsTheSave)
+TEST_P(SessionConflict, CopyThatCannotBeMadeStopsTheSave)
 {
     const std::string other = loginThenChangedElsewhere();
 
@@ -173,7 +186,7 @@ TEST_F(SessionConflict, CopyThatCannotBeMadeStopsTheSave)
     EXPECT_EQ(dialogs.notices.size(), 1u);
 }
 
-TEST_F(SessionConflict, OwnSaveFailingAfterTheCopyNamesItAtTheNextSave)
+TEST_P(SessionConflict, OwnSaveFailingAfterTheCopyNamesItAtTheNextSave)
 {
     const std::string other = loginThenChangedElsewhere();
 
@@ -192,7 +205,31 @@ TEST_F(SessionConflict, OwnSaveFailingAfterTheCopyNamesItAtTheNextSave)
     EXPECT_NE(dialogs.notices[0].find(conflictCopies(dir.sessions())[0].filename().string()), std::string::npos);
 }
 
-TEST_F(SessionConflict, GenerationReplacesAFileThisProgramNeverRead)
+TEST_P(SessionConflict, ChangeInPlaceKeepingTheTimeIsCaughtWhenReadJustAfterASave)
+{
+    // Another program rewrites the file in place right after the login and puts its time back: only
+    // the bytes show it. A file read a while after its last save is known by its stamp: the same
+    // rewrite then needs a clock going backwards, and a chmod is no change.
+    if (GetParam() == FoundAtLogin::JustSaved) {
+        const fs::file_time_type before = fs::last_write_time(dir.sessions() / "ANN.kvl");
+        const std::string other = loginThenChangedElsewhere();
+        fs::last_write_time(dir.sessions() / "ANN.kvl", before);
+        Record.stockPrepared[0] = 1;
+        ASSERT_TRUE(SaveSession());
+        ASSERT_EQ(conflictCopies(dir.sessions()).size(), 1u);
+        EXPECT_EQ(ReadFileBytes(conflictCopies(dir.sessions())[0]), other);
+    } else {
+        ASSERT_TRUE(StudentLogin("ANN", "pw"));
+        fs::permissions(dir.sessions() / "ANN.kvl", fs::perms::owner_read | fs::perms::owner_write);
+        Record.stockPrepared[0] = 1;
+        ASSERT_TRUE(SaveSession());
+        EXPECT_TRUE(conflictCopies(dir.sessions()).empty());
+        EXPECT_TRUE(dialogs.notices.empty());
+    }
+    EXPECT_EQ(ReadFileBytes(dir.sessions() / "ANN.kvl"), recordBytes());
+}
+
+TEST_P(SessionConflict, GenerationReplacesAFileThisProgramNeverRead)
 {
     // The supervisor's generation replaces an existing session file as it always did.
     ResetMeasurements();
@@ -201,6 +238,20 @@ TEST_F(SessionConflict, GenerationReplacesAFileThisProgramNeverRead)
     ASSERT_TRUE(SaveSession());
     EXPECT_TRUE(conflictCopies(dir.sessions()).empty());
     EXPECT_TRUE(dialogs.notices.empty());
+}
+
+TEST(SessionFileStamp, SettledOnlyWhenSeveralSecondsOldByThisClock)
+{
+    const std::time_t now = 1797395460;
+    const struct {
+        std::int64_t modified;
+        bool settled;
+    } cases[] = {{now - 86400, true}, {now - 3, true}, {now - 2, false}, {now, false}, {now + 3600, false}};
+    for (const auto& c : cases) {
+        FileStamp stamp;
+        stamp.modifiedSeconds = c.modified;
+        EXPECT_EQ(StampIsSettled(stamp, now), c.settled) << c.modified - now;
+    }
 }
 
 namespace {
@@ -262,7 +313,7 @@ std::string finishProgram(const Program& p)
 }
 } // namespace
 
-TEST_F(SessionConflict, TwoProgramsOnOneSessionKeepBothVersionsAndStatusListsTheCopy)
+TEST_P(SessionConflict, TwoProgramsOnOneSessionKeepBothVersionsAndStatusListsTheCopy)
 {
     // Both open the session; the first saves a stock solution, then the second saves a measurement.
     const Program first = startProgram([] {
@@ -300,3 +351,9 @@ TEST_F(SessionConflict, TwoProgramsOnOneSessionKeepBothVersionsAndStatusListsThe
         "1 session file, 0 damaged, 2 conflict copies\\.\n");
     EXPECT_TRUE(std::regex_match(run.out, expected)) << run.out;
 }
+
+INSTANTIATE_TEST_SUITE_P(Login, SessionConflict,
+                         ::testing::Values(FoundAtLogin::JustSaved, FoundAtLogin::SavedAWhileAgo),
+                         [](const auto& info) {
+                             return info.param == FoundAtLogin::JustSaved ? "JustSaved" : "SavedAWhileAgo";
+                         });

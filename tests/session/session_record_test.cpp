@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <cstring>
 #include <filesystem>
 
@@ -14,7 +16,11 @@ namespace {
 class SessionFileTest : public ::testing::Test {
 protected:
     void SetUp() override { ResetProgramState(); }
-    void TearDown() override { WriteFaultAfterBytes = NoWriteFault; }
+    void TearDown() override
+    {
+        WriteFaultAfterBytes = NoWriteFault;
+        ReadFaultAfterBytes = NoReadFault;
+    }
     ScratchDirectory dir;
     RecordingDialogs dialogs;
 };
@@ -331,6 +337,29 @@ TEST_F(SessionFileTest, LoadTakesTheFirstRecordAndIgnoresMissingOrShortFiles)
     LoadSession("../Sessions/LONG");  // a path, not a reference
     EXPECT_EQ(recordBytes(), before);
     EXPECT_TRUE(dialogs.notices.empty());
+}
+
+TEST_F(SessionFileTest, FileSavedAWhileAgoIsReadStraightInAndAHalfReadIsNeverTaken)
+{
+    // The usual login: a file saved an hour ago, read straight into the record.
+    fillRecord("OLD");
+    Record.password.assign("pw");
+    const std::string image = recordBytes();
+    WriteFileBytes(dir.sessions() / "OLD.kvl", image);
+    fs::last_write_time(dir.sessions() / "OLD.kvl", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    std::memset(&Record, 0, sizeof Record);
+    LoadSession("OLD");
+    EXPECT_EQ(recordBytes(), image);
+
+    // A disc error halfway through: the half-read record goes back to zero bytes (the state at program
+    // start, whose empty reference no login matches), never a mix of two sessions.
+    Record.unknownTransmittance[0] = 0.5f;  // beyond the bytes that come in
+    ReadFaultAfterBytes = 150000;
+    LoadSession("OLD");
+    ReadFaultAfterBytes = NoReadFault;
+    EXPECT_EQ(recordBytes(), std::string(sizeof(SessionRecord), '\0'));
+    LoadSession("OLD");
+    EXPECT_EQ(recordBytes(), image);
 }
 
 TEST_F(SessionFileTest, AtomicWriteTakesNamesUpToTheFileSystemLimit)
