@@ -54,7 +54,8 @@ bool syncFile(int fd)
     return ::fsync(fd) == 0;
 }
 
-// Writes all bytes at the file offset `at` on (pwrite, so the descriptor's own offset does not matter).
+// Writes all bytes at the file offset `at` on (pwrite, so the descriptor's own offset does not matter),
+// or for `at` = -1 where the descriptor stands (a pipe has no offsets).
 bool writeAll(int fd, std::string_view bytes, off_t at)
 {
     std::size_t done = 0;
@@ -71,7 +72,8 @@ bool writeAll(int fd, std::string_view bytes, off_t at)
             errno = e;
             return false;
         }
-        const ssize_t n = ::pwrite(fd, bytes.data() + done, chunk, at + static_cast<off_t>(done));
+        const ssize_t n = at < 0 ? ::write(fd, bytes.data() + done, chunk)
+                                 : ::pwrite(fd, bytes.data() + done, chunk, at + static_cast<off_t>(done));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -139,7 +141,7 @@ int createTemporary(const fs::path& target, mode_t mode, std::string& name)
 // Rewrites an open file in place: new content from the start, then cut to its length, then synced.
 bool rewriteInPlace(int fd, std::string_view bytes, bool regularFile)
 {
-    if (!writeAll(fd, bytes, 0))
+    if (!writeAll(fd, bytes, regularFile ? 0 : -1))
         return false;
     if (regularFile && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
         return false;
@@ -153,6 +155,15 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, unsign
 {
     if (path.empty() || path.find('\0') != std::string::npos)
         return false;
+    // A device or pipe (/dev/stdout, /dev/null) is written as such, opened by its own name: a link to
+    // a pipe (/dev/stdout -> /proc/self/fd/1 -> "pipe:[...]") names nothing that could be followed.
+    if (struct stat st {}; ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+        const int fd = openFile(WriteStep::OpenTarget, path.c_str(), O_WRONLY);
+        if (fd < 0)
+            return false;
+        const bool ok = rewriteInPlace(fd, bytes, false);
+        return closeFile(fd) && ok;
+    }
     const std::string target = followLinks(path);
     if (target.empty())
         return false;
@@ -246,7 +257,8 @@ FileForReading::~FileForReading()
 std::size_t FileForReading::ReadInto(void* into, std::size_t size)
 {
     auto* bytes = static_cast<char*>(into);
-    size = std::min(size, ReadFaultAfterBytes);
+    if (ReadFaultAfterBytes != NoReadFault)
+        size = std::min(size, ReadFaultAfterBytes - std::min(ReadFaultAfterBytes, readSoFar_));
     std::size_t have = 0;
     while (fd_ >= 0 && have < size) {
         const ssize_t n = ::read(fd_, bytes + have, size - have);
@@ -256,6 +268,7 @@ std::size_t FileForReading::ReadInto(void* into, std::size_t size)
             break;
         have += static_cast<std::size_t>(n);
     }
+    readSoFar_ += have;
     return have;
 }
 

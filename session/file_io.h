@@ -54,6 +54,7 @@ public:
 private:
     int fd_ = -1;
     FileStamp stamp_;
+    std::size_t readSoFar_ = 0;
 };
 
 // The name with the working folder put before it when it is relative (nothing else changed); the name

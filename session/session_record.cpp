@@ -91,11 +91,23 @@ bool LoadRecordFile(const std::string& path, SessionRecord& into)
 
 bool HoldsSessionRecord(const std::string& path)
 {
-    auto scratch = std::make_unique<SessionRecord>();
-    if (!LoadRecordFile(path, *scratch))
+    // Only a plain file can be one: a device or pipe (/dev/stdout) is not read, as reading it would take
+    // its input or wait for some.
+    FileForReading file(path);
+    const FileStamp& stamp = file.Stamp();
+    if (!file.IsOpen() || !stamp.regular || stamp.size < static_cast<std::int64_t>(sizeof(SessionRecord)))
         return false;
-    const auto* bytes = reinterpret_cast<const char*>(scratch.get());
-    return std::memchr(bytes, 0, sizeof(SessionRecord)) != nullptr;
+    // A record holds NUL bytes and a text report none: read only as far as the first one.
+    char chunk[65536];
+    for (std::size_t left = sizeof(SessionRecord); left > 0;) {
+        const std::size_t got = file.ReadInto(chunk, std::min(left, sizeof chunk));
+        if (got == 0)
+            return false;
+        if (std::memchr(chunk, 0, got) != nullptr)
+            return true;
+        left -= got;
+    }
+    return false;
 }
 
 void LoadSession(std::string_view typedReference)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -108,6 +109,15 @@ TEST(AdminExportRefusalLimits, OldReportsAndNewNamesAreWritten)
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(fs::exists("Sessions/ANN.csv"));
     EXPECT_EQ(ReadFileBytes("Sessions/ANN.kvl"), sessionBytes("ANN"));
+
+    // Standard output through a pipe: a pipe or device is written as such and never read to look for
+    // a session record (reading the pipe would wait for ever).
+    const char* admin = std::getenv("VISTREL_ADMIN");
+    ASSERT_NE(admin, nullptr);
+    const std::string piped = std::string("timeout 60 '") + admin
+        + "' export --output /dev/stdout Sessions/ANN.kvl | cat > piped.csv";
+    EXPECT_EQ(std::system(piped.c_str()), 0);
+    EXPECT_EQ(ReadFileBytes("piped.csv").rfind("Havermoor - Vistrel\r\n\r\nReport  : ", 0), 0u);
 }
 
 // The Export screen's writer refuses a session file too, with its usual message.
