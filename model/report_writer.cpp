@@ -132,10 +132,72 @@ constexpr std::array<char, 200> twoDigits = [] {
     return t;
 }();
 
+// Any whole number below 100,000 as five digits, the first alone and then two pairs: n × ceil(2^32 /
+// 10^4) puts n / 10^4 in 32.32 fixed point, a little above the exact value and never enough to reach
+// the next whole number, and each ×100 of the fraction brings the next two digits before the point.
+void fiveDigits(std::uint32_t n, char* first, char* pairs)
+{
+    std::uint64_t t = n * std::uint64_t{429497};
+    *first = static_cast<char>('0' + (t >> 32));
+    t = (t & 0xFFFFFFFF) * 100;
+    std::memcpy(pairs, &twoDigits[2 * (t >> 32)], 2);
+    t = (t & 0xFFFFFFFF) * 100;
+    std::memcpy(pairs + 2, &twoDigits[2 * (t >> 32)], 2);
+}
+
+// The usual case, a normal single from about 1e-7 to 1e10 (every absorbance and transmittance of a
+// report): the same text as below with 64-bit arithmetic and no data-dependent branch. False, with
+// nothing written, for any other value.
+//
+// Truncating to 11 digits and rounding half up on the 11th is rounding y = value × 10^q half up to a
+// whole number, q giving y ten digits before the point: floor((floor(10y) + 5) / 10) = floor(y + 1/2),
+// as adding the fraction of 10y to a whole number never reaches the next one. With value = M × 2^e that
+// is (M × 5^q + 2^(s-1)) >> s for s = -(e + q) > 0, one addition and one shift.
+bool scientificFieldFast(float value, char* out)
+{
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biased = static_cast<int>(bits >> 23 & 0xFF);
+    // floor(log2 × log10 2): the decimal exponent, or one less.
+    const int estimate = ((biased - 127) * 78913) >> 18;
+    const int q = SignificantDigits - 1 - estimate;  // ten digits if the estimate is right, else eleven
+    const int s = 150 - biased - q;
+    if (biased == 0 || biased == 0xFF || q < 1 || q > 16 || s < 1 || s > 62)
+        return false;
+    const std::uint64_t m = (bits & 0x7FFFFF) | 0x800000;
+    // M × 5^q < 2^24 × 5^16 < 2^62.
+    const std::uint64_t x = m * static_cast<std::uint64_t>(powersOfFive[static_cast<std::size_t>(q)]);
+    const std::uint64_t x1 = m * static_cast<std::uint64_t>(powersOfFive[static_cast<std::size_t>(q - 1)]);
+    const std::uint64_t rounded = (x + (std::uint64_t{1} << (s - 1))) >> s;
+    const std::uint64_t roundedOneDigitLess = (x1 + (std::uint64_t{1} << s)) >> (s + 1);
+    // Eleven digits before the point (the estimate one short): the same with one digit less. Chosen by
+    // a mask, as a branch would be mispredicted now and then.
+    const std::uint64_t eleven = (x >> s) >= TenToThe10 ? 1 : 0;
+    std::uint64_t ten = rounded ^ ((rounded ^ roundedOneDigitLess) & (0 - eleven));
+    int exponent = estimate + static_cast<int>(eleven);
+    if (ten < TenToThe10 / 10 || ten > TenToThe10)
+        return false;  // never: the estimate is off by at most one
+    if (ten == TenToThe10) {  // 9.9999999995 and up rounds to 1.000000000 of the next power
+        ten = TenToThe10 / 10;
+        ++exponent;
+    }
+    out[0] = bits >> 31 ? '-' : ' ';
+    out[2] = '.';
+    const auto high = static_cast<std::uint32_t>(ten / 100000), low = static_cast<std::uint32_t>(ten % 100000);
+    fiveDigits(high, out + 1, out + 3);
+    fiveDigits(low, out + 7, out + 8);
+    out[12] = 'E';
+    out[13] = exponent < 0 ? '-' : '+';
+    std::memcpy(out + 14, &twoDigits[static_cast<std::size_t>(2 * std::abs(exponent))], 2);
+    return true;
+}
+
 // Writes the 16 characters of any single into out: for a finite value ten digits rounded half up on
 // the eleventh, else "Nan", "+Inf" or "-Inf" right-aligned.
 void scientificField(float value, char* out)
 {
+    if (scientificFieldFast(value, out))
+        return;
     if (!std::isfinite(value)) {
         const std::string_view word = std::isnan(value) ? "Nan" : (value > 0 ? "+Inf" : "-Inf");
         std::fill_n(out, ScientificWidth - word.size(), ' ');
