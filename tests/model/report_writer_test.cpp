@@ -231,6 +231,17 @@ TEST(ReportNumberForms, ScientificFormAgreesWithTheExactExpansion)
         if (std::isfinite(v))
             values.push_back(v);
     }
+    // Evenly over the bit patterns of 1e-8 .. 1e10, where every absorbance and transmittance lies.
+    std::uint32_t from, to;
+    const float low = 1e-8f, high = 1e10f;
+    std::memcpy(&from, &low, sizeof from);
+    std::memcpy(&to, &high, sizeof to);
+    for (std::uint32_t bits = from; bits < to; bits += 7919) {
+        float v;
+        std::memcpy(&v, &bits, sizeof v);
+        values.push_back(v);
+        values.push_back(-v);
+    }
     for (double boundary : {1.0, 0.1, 0.01, 1e-5, 2.0, 0.5, 1.0000000005, 9.9999999995, 0.12345678905, 1e20}) {
         float v = static_cast<float>(boundary);
         for (int i = 0; i < 50; ++i)
