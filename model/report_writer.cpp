@@ -2,6 +2,7 @@
 
 #include "model/number_text.h"
 #include "session/dialogs.h"
+#include "session/file_io.h"
 
 #include <algorithm>
 #include <bit>
@@ -319,14 +320,12 @@ std::string WavelengthText(int k)
 
 std::string WeightText(float weightMg) { return FixedText(weightMg, 4, 2); }
 
-std::string ReportText(const ExportSelection& selection, const SessionRecord& record, std::string_view dateTimeText)
+namespace {
+// The report into `out`; after each measurement's section `sectionDone(out)` may take the text so far.
+template <class SectionDone>
+void makeReport(const ExportSelection& selection, const SessionRecord& record, std::string_view dateTimeText,
+                std::string& out, SectionDone sectionDone)
 {
-    std::string out;
-    std::size_t rows = 0;
-    for (int m = 0; m < MaterialCount; ++m)
-        for (int s = 0; s < SlotCount; ++s)
-            rows += selection.measurement[m][s] ? SpectrumPoints : 0;
-    out.reserve(512 + (rows + (selection.unknownMixture ? SpectrumPoints : 0)) * 42);
 
     appendLine(out, "Havermoor - Vistrel");
     appendLine(out, "");
@@ -354,6 +353,7 @@ std::string ReportText(const ExportSelection& selection, const SessionRecord& re
             appendRows(out, record.scanStart[m][s], record.scanEnd[m][s], record.absorbance[m][s],
                        record.transmittance[m][s]);
             appendLine(out, "");
+            sectionDone(out);
         }
     }
 
@@ -364,22 +364,49 @@ std::string ReportText(const ExportSelection& selection, const SessionRecord& re
                    record.unknownTransmittance);
         appendLine(out, "");
     }
+}
+} // namespace
+
+std::string ReportText(const ExportSelection& selection, const SessionRecord& record, std::string_view dateTimeText)
+{
+    std::size_t rows = 0;
+    for (int m = 0; m < MaterialCount; ++m)
+        for (int s = 0; s < SlotCount; ++s)
+            rows += selection.measurement[m][s] ? SpectrumPoints : 0;
+    std::string out;
+    out.reserve(512 + (rows + (selection.unknownMixture ? SpectrumPoints : 0)) * 42);
+    makeReport(selection, record, dateTimeText, out, [](std::string&) {});
     return out;
 }
 
-bool WriteReportFile(const std::string& fileName, std::string_view text)
+namespace {
+bool writeReportFile(const std::string& fileName, const ContentMaker& content)
 {
     // A NUL cannot be part of a file name: the name would silently end there and name another file.
     // A report never replaces a session file: the student's work would be gone.
     if (fileName.find('\0') == std::string::npos && !HoldsSessionRecord(fileName)
-        && WriteFileAtomically(fileName, text))
+        && WriteFileAtomically(fileName, content))
         return true;
     NoticeBox("File creation failed.");
     return false;
+}
+} // namespace
+
+bool WriteReportFile(const std::string& fileName, std::string_view text)
+{
+    return writeReportFile(fileName, [text](const PieceSink& put) { put(text); });
 }
 
 bool WriteReport(const std::string& fileName, const ExportSelection& selection, const SessionRecord& record,
                  std::string_view dateTimeText)
 {
-    return WriteReportFile(fileName, ReportText(selection, record, dateTimeText));
+    // Written a section at a time, so the disc writes the first sections while the others are made.
+    return writeReportFile(fileName, [&](const PieceSink& put) {
+        std::string text;
+        makeReport(selection, record, dateTimeText, text, [&put](std::string& done) {
+            put(done);
+            done.clear();
+        });
+        put(text);
+    });
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -55,18 +56,19 @@ bool syncFile(int fd)
 }
 
 // Writes all bytes at the file offset `at` on (pwrite, so the descriptor's own offset does not matter),
-// or for `at` = -1 where the descriptor stands (a pipe has no offsets).
-bool writeAll(int fd, std::string_view bytes, off_t at)
+// or for `at` = -1 where the descriptor stands (a pipe has no offsets). `before`: bytes of this content
+// written already.
+bool writeAll(int fd, std::string_view bytes, off_t at, std::size_t before = 0)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
         std::size_t chunk = std::min<std::size_t>(bytes.size() - done, 65536);
         if (WriteFaultAfterBytes != NoWriteFault) {
-            if (done >= WriteFaultAfterBytes) {
+            if (before + done >= WriteFaultAfterBytes) {
                 errno = ENOSPC;
                 return false;
             }
-            chunk = std::min(chunk, WriteFaultAfterBytes - done);
+            chunk = std::min(chunk, WriteFaultAfterBytes - before - done);
         }
         if (const int e = injected(WriteStep::Write)) {
             errno = e;
@@ -138,12 +140,38 @@ int createTemporary(const fs::path& target, mode_t mode, std::string& name)
     return -1;
 }
 
-// Rewrites an open file in place: new content from the start, then cut to its length, then synced.
-bool rewriteInPlace(int fd, std::string_view bytes, bool regularFile)
+// Writes the content's pieces one after the other from the start of the file (or, for a pipe, where it
+// stands). Once half a megabyte waits for the disc, it is sent on before the next piece is made, so
+// the disc works while the program makes the rest. The number of bytes written, or nothing on failure.
+std::optional<std::size_t> writeContent(int fd, const ContentMaker& make, bool regularFile)
 {
-    if (!writeAll(fd, bytes, regularFile ? 0 : -1))
+    constexpr std::size_t SendOnAfter = 512 * 1024;
+    std::size_t written = 0, sent = 0;
+    bool ok = true;
+    make([&](std::string_view piece) {
+        if (!ok || piece.empty())
+            return;
+#ifdef SYNC_FILE_RANGE_WRITE
+        if (regularFile && written - sent >= SendOnAfter) {
+            ::sync_file_range(fd, static_cast<off_t>(sent), static_cast<off_t>(written - sent), SYNC_FILE_RANGE_WRITE);
+            sent = written;
+        }
+#endif
+        ok = writeAll(fd, piece, regularFile ? static_cast<off_t>(written) : -1, written);
+        written += piece.size();
+    });
+    if (!ok)
+        return std::nullopt;
+    return written;
+}
+
+// Rewrites an open file in place: new content from the start, then cut to its length, then synced.
+bool rewriteInPlace(int fd, const ContentMaker& make, bool regularFile)
+{
+    const std::optional<std::size_t> written = writeContent(fd, make, regularFile);
+    if (!written)
         return false;
-    if (regularFile && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+    if (regularFile && ::ftruncate(fd, static_cast<off_t>(*written)) != 0)
         return false;
     // A device or pipe may not sync; that is no failure of the write.
     return syncFile(fd) || !regularFile;
@@ -153,6 +181,11 @@ bool rewriteInPlace(int fd, std::string_view bytes, bool regularFile)
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, unsigned newFileMode)
 {
+    return WriteFileAtomically(path, [bytes](const PieceSink& put) { put(bytes); }, newFileMode);
+}
+
+bool WriteFileAtomically(const std::string& path, const ContentMaker& content, unsigned newFileMode)
+{
     if (path.empty() || path.find('\0') != std::string::npos)
         return false;
     // A device or pipe (/dev/stdout, /dev/null) is written as such, opened by its own name: a link to
@@ -161,7 +194,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, unsign
         const int fd = openFile(WriteStep::OpenTarget, path.c_str(), O_WRONLY);
         if (fd < 0)
             return false;
-        const bool ok = rewriteInPlace(fd, bytes, false);
+        const bool ok = rewriteInPlace(fd, content, false);
         return closeFile(fd) && ok;
     }
     const std::string target = followLinks(path);
@@ -183,7 +216,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, unsign
             return false;
         if (!S_ISREG(old.st_mode)) {
             // A device or a pipe (/dev/stdout) is written as such; renaming over it would replace it.
-            const bool ok = rewriteInPlace(targetFd, bytes, false);
+            const bool ok = rewriteInPlace(targetFd, content, false);
             return closeFile(targetFd) && ok;
         }
     }
@@ -194,7 +227,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, unsign
         const int why = errno;
         if (exists && (why == EACCES || why == EPERM)) {
             // The folder takes no new file but the file itself is writable: rewrite it in place.
-            const bool ok = rewriteInPlace(targetFd, bytes, true);
+            const bool ok = rewriteInPlace(targetFd, content, true);
             return closeFile(targetFd) && ok;
         }
         if (targetFd >= 0)
@@ -212,7 +245,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, unsign
         ok = ::fchmod(fd, old.st_mode & 07777) == 0;
         ::close(targetFd);
     }
-    ok = ok && writeAll(fd, bytes, 0) && syncFile(fd);
+    ok = ok && writeContent(fd, content, true) && syncFile(fd);
     ok = closeFile(fd) && ok;
     if (ok) {
         if (const int e = injected(WriteStep::Rename)) {

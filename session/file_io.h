@@ -21,6 +21,13 @@
 // False on any failure.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, unsigned newFileMode = 0666);
 
+// The same for content made piece by piece: `make` hands each piece, in order, to the function it is
+// given. Pieces already written go on to the disc while the next ones are made, so a long text made as
+// it is written takes little longer than writing it.
+using PieceSink = std::function<void(std::string_view)>;
+using ContentMaker = std::function<void(const PieceSink&)>;
+bool WriteFileAtomically(const std::string& path, const ContentMaker& make, unsigned newFileMode = 0666);
+
 // The whole content of a file; nothing when it cannot be opened or read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 // The same into `into`, whose buffer is reused; false (and `into` empty) when it cannot be read.

@@ -352,6 +352,37 @@ TEST_P(WriterRules, HoldForAnOrdinaryUser)
 INSTANTIATE_TEST_SUITE_P(Cases, WriterRules, testing::ValuesIn(Cases),
                          [](const testing::TestParamInfo<WriterCase>& info) { return info.param.name; });
 
+// Content made piece by piece (a report a section at a time) lands whole and in order, with pieces of
+// every size; a disc that fills up partway through leaves the old file and no temporary one.
+TEST(WriterPieces, MadePieceByPieceLandsWholeOrNotAtAll)
+{
+    std::string tmpl = (fs::temp_directory_path() / "vistrel-pieces-XXXXXX").string();
+    const fs::path dir = ::mkdtemp(tmpl.data());
+    const std::string target = (dir / "report.csv").string();
+    ASSERT_TRUE(WriteFileAtomically(target, OldContent));
+
+    std::vector<std::string> pieces;
+    std::string whole;
+    for (std::size_t i = 0; whole.size() < 3'000'000; ++i) {
+        pieces.push_back(std::string((i * 7919) % 200'000, static_cast<char>('a' + i % 26)));
+        whole += pieces.back();
+    }
+    const ContentMaker make = [&pieces](const PieceSink& put) {
+        for (const std::string& piece : pieces)
+            put(piece);
+    };
+    for (std::size_t failAt : {std::size_t{1}, std::size_t{700'000}, whole.size() - 1}) {
+        WriteFaultAfterBytes = failAt;
+        EXPECT_FALSE(WriteFileAtomically(target, make)) << failAt;
+        WriteFaultAfterBytes = NoWriteFault;
+        EXPECT_EQ(readAll(target), OldContent) << failAt;
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << failAt;
+    }
+    ASSERT_TRUE(WriteFileAtomically(target, make));
+    EXPECT_TRUE(readAll(target) == whole);
+    fs::remove_all(dir);
+}
+
 // The child really runs as someone the permissions apply to.
 TEST(WriterRulesUser, CasesRunAsAnUnprivilegedUser)
 {
