@@ -133,63 +133,98 @@ constexpr std::array<char, 200> twoDigits = [] {
     return t;
 }();
 
-// Any whole number below 100,000 as five digits, the first alone and then two pairs: n × ceil(2^32 /
-// 10^4) puts n / 10^4 in 32.32 fixed point, a little above the exact value and never enough to reach
-// the next whole number, and each ×100 of the fraction brings the next two digits before the point.
-void fiveDigits(std::uint32_t n, char* first, char* pairs)
-{
-    std::uint64_t t = n * std::uint64_t{429497};
-    *first = static_cast<char>('0' + (t >> 32));
-    t = (t & 0xFFFFFFFF) * 100;
-    std::memcpy(pairs, &twoDigits[2 * (t >> 32)], 2);
-    t = (t & 0xFFFFFFFF) * 100;
-    std::memcpy(pairs + 2, &twoDigits[2 * (t >> 32)], 2);
-}
+// The fast path below, worked out once for each binary exponent of a normal single: the value is
+// M × 2^e (e = exponent - 150), the decimal exponent is `decimal` or one more, and scaling by
+// 10^q = 5^q × 2^q (q = 9 - decimal) brings ten digits before the point, or eleven when it is one more.
+struct DecimalScale {
+    std::uint64_t five = 0;      // 5^q
+    std::uint64_t fiveLess = 0;  // 5^(q-1), for eleven digits
+    int shift = 0;               // s = -(e + q): value × 10^q = M × 5^q / 2^s
+    int decimal = 0;
+    bool usable = false;         // 1 <= q <= 16 (M × 5^q < 2^24 × 5^16 < 2^62) and 1 <= s <= 61
+};
+constexpr std::array<DecimalScale, 256> decimalScales = [] {
+    std::array<DecimalScale, 256> t{};
+    for (int biased = 1; biased < 255; ++biased) {
+        DecimalScale& d = t[static_cast<std::size_t>(biased)];
+        d.decimal = ((biased - 127) * 78913) >> 18;  // floor(log2 × log10 2)
+        const int q = SignificantDigits - 1 - d.decimal;
+        d.shift = 150 - biased - q;
+        d.usable = q >= 1 && q <= 16 && d.shift >= 1 && d.shift <= 61;
+        if (d.usable) {
+            d.five = static_cast<std::uint64_t>(powersOfFive[static_cast<std::size_t>(q)]);
+            d.fiveLess = static_cast<std::uint64_t>(powersOfFive[static_cast<std::size_t>(q - 1)]);
+        }
+    }
+    return t;
+}();
 
-// The usual case, a normal single from about 1e-7 to 1e10 (every absorbance and transmittance of a
-// report): the same text as below with 64-bit arithmetic and no data-dependent branch. False, with
-// nothing written, for any other value.
+// 0000 .. 9999 as four characters, the first in the lowest byte.
+constexpr std::array<std::uint32_t, 10000> fourDigits = [] {
+    std::array<std::uint32_t, 10000> t{};
+    for (std::uint32_t i = 0; i < 10000; ++i)
+        t[i] = ('0' + i / 1000) | ('0' + i / 100 % 10) << 8 | ('0' + i / 10 % 10) << 16 | ('0' + i % 10) << 24;
+    return t;
+}();
+
+// 10 .. 99 as "d.d" (first digit, point, second digit) from the lowest byte on.
+constexpr std::array<std::uint32_t, 100> digitPointDigit = [] {
+    std::array<std::uint32_t, 100> t{};
+    for (std::uint32_t i = 0; i < 100; ++i)
+        t[i] = ('0' + i / 10) | '.' << 8 | ('0' + i % 10) << 16;
+    return t;
+}();
+
+// "E-99" .. "E+99" for exponents -99 .. 99, at [exponent + 99].
+constexpr std::array<std::uint32_t, 199> exponentTexts = [] {
+    std::array<std::uint32_t, 199> t{};
+    for (int e = -99; e <= 99; ++e) {
+        const auto a = static_cast<std::uint32_t>(e < 0 ? -e : e);
+        t[static_cast<std::size_t>(e + 99)] = 'E' | (e < 0 ? '-' : '+') << 8 | ('0' + a / 10) << 16 | ('0' + a % 10) << 24;
+    }
+    return t;
+}();
+
+// The usual case, a normal single from about 1e-7 to 1e9 (every absorbance and transmittance of a
+// report): the same text as below with 64-bit arithmetic and tables. False, with nothing written, for
+// any other value.
 //
 // Truncating to 11 digits and rounding half up on the 11th is rounding y = value × 10^q half up to a
 // whole number, q giving y ten digits before the point: floor((floor(10y) + 5) / 10) = floor(y + 1/2),
-// as adding the fraction of 10y to a whole number never reaches the next one. With value = M × 2^e that
-// is (M × 5^q + 2^(s-1)) >> s for s = -(e + q) > 0, one addition and one shift.
+// as adding the fraction of 10y to a whole number never reaches the next one. With value = M × 2^-s
+// × 5^q that is (M × 5^q + 2^(s-1)) >> s: one multiplication, one addition and one shift.
 bool scientificFieldFast(float value, char* out)
 {
     std::uint32_t bits;
     std::memcpy(&bits, &value, sizeof bits);
-    const int biased = static_cast<int>(bits >> 23 & 0xFF);
-    // floor(log2 × log10 2): the decimal exponent, or one less.
-    const int estimate = ((biased - 127) * 78913) >> 18;
-    const int q = SignificantDigits - 1 - estimate;  // ten digits if the estimate is right, else eleven
-    const int s = 150 - biased - q;
-    if (biased == 0 || biased == 0xFF || q < 1 || q > 16 || s < 1 || s > 62)
+    const DecimalScale& scale = decimalScales[bits >> 23 & 0xFF];
+    if (!scale.usable)
         return false;
     const std::uint64_t m = (bits & 0x7FFFFF) | 0x800000;
-    // M × 5^q < 2^24 × 5^16 < 2^62.
-    const std::uint64_t x = m * static_cast<std::uint64_t>(powersOfFive[static_cast<std::size_t>(q)]);
-    const std::uint64_t x1 = m * static_cast<std::uint64_t>(powersOfFive[static_cast<std::size_t>(q - 1)]);
-    const std::uint64_t rounded = (x + (std::uint64_t{1} << (s - 1))) >> s;
-    const std::uint64_t roundedOneDigitLess = (x1 + (std::uint64_t{1} << s)) >> (s + 1);
-    // Eleven digits before the point (the estimate one short): the same with one digit less. Chosen by
-    // a mask, as a branch would be mispredicted now and then.
-    const std::uint64_t eleven = (x >> s) >= TenToThe10 ? 1 : 0;
-    std::uint64_t ten = rounded ^ ((rounded ^ roundedOneDigitLess) & (0 - eleven));
-    int exponent = estimate + static_cast<int>(eleven);
-    if (ten < TenToThe10 / 10 || ten > TenToThe10)
-        return false;  // never: the estimate is off by at most one
+    std::uint64_t x = m * scale.five;
+    int shift = scale.shift;
+    int exponent = scale.decimal;
+    if ((x >> shift) >= TenToThe10) {  // eleven digits: the decimal exponent is one more
+        x = m * scale.fiveLess;
+        ++shift;
+        ++exponent;
+    }
+    std::uint64_t ten = (x + (std::uint64_t{1} << (shift - 1))) >> shift;
     if (ten == TenToThe10) {  // 9.9999999995 and up rounds to 1.000000000 of the next power
         ten = TenToThe10 / 10;
         ++exponent;
     }
-    out[0] = bits >> 31 ? '-' : ' ';
-    out[2] = '.';
-    const auto high = static_cast<std::uint32_t>(ten / 100000), low = static_cast<std::uint32_t>(ten % 100000);
-    fiveDigits(high, out + 1, out + 3);
-    fiveDigits(low, out + 7, out + 8);
-    out[12] = 'E';
-    out[13] = exponent < 0 ? '-' : '+';
-    std::memcpy(out + 14, &twoDigits[static_cast<std::size_t>(2 * std::abs(exponent))], 2);
+    // The sixteen characters as two words (little-endian): sign, "d.d", four digits; four digits and
+    // the exponent's "E+dd".
+    static_assert(std::endian::native == std::endian::little);
+    const auto firstTwo = static_cast<std::uint32_t>(ten / 100'000'000);
+    const auto lastEight = static_cast<std::uint32_t>(ten % 100'000'000);
+    const std::uint64_t front = (bits >> 31 ? '-' : ' ') | std::uint64_t{digitPointDigit[firstTwo]} << 8
+        | std::uint64_t{fourDigits[lastEight / 10000]} << 32;
+    const std::uint64_t back = fourDigits[lastEight % 10000]
+        | std::uint64_t{exponentTexts[static_cast<std::size_t>(exponent + 99)]} << 32;
+    std::memcpy(out, &front, 8);
+    std::memcpy(out + 8, &back, 8);
     return true;
 }
 
