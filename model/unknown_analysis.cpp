@@ -26,14 +26,34 @@ constexpr double ReadingSigmaFloor = 2e-3;
 
 // Standard deviation of one stored reading: the sample scan and the reference scan each read the
 // cuvette's light with a few counts of noise. Both lamps on, as a careful student scans.
+// Counts per unit of transmitted light, and the reference scan's term 1 / counts^2, at each point for
+// each full scale: they depend on the point alone, so they are worked out once.
+struct CountsAtPoint {
+    std::array<double, SpectrumPoints> perCount{}, referenceTerm{};
+};
+const CountsAtPoint& countsAtPoint(std::int32_t speedCode)
+{
+    static const std::array<CountsAtPoint, 3> tables = [] {
+        std::array<CountsAtPoint, 3> t{};
+        for (std::size_t i = 0; i < t.size(); ++i)
+            for (int k = 0; k < SpectrumPoints; ++k) {
+                const double lamp = static_cast<double>(UvLampOutput()[k]) + static_cast<double>(VisLampOutput()[k]);
+                const double perCount = fullScaleCounts(static_cast<std::int32_t>(i) + Fast) * lamp / 1.61;
+                const double referenceCounts = std::max(perCount * std::pow(10.0, -TolueneAbsorbance()[k]), 0.5);
+                t[i].perCount[k] = perCount;
+                t[i].referenceTerm[k] = 1.0 / (referenceCounts * referenceCounts);
+            }
+        return t;
+    }();
+    return tables[speedCode == Slow ? 2 : speedCode == Medium ? 1 : 0];
+}
+
 double readingSigma(int k, double cuvetteAbsorbance, std::int32_t speedCode)
 {
-    const double lamp = static_cast<double>(UvLampOutput()[k]) + static_cast<double>(VisLampOutput()[k]);
-    const double perCount = fullScaleCounts(speedCode) * lamp / 1.61;
-    const double sampleCounts = std::max(perCount * std::pow(10.0, -cuvetteAbsorbance), 0.5);
-    const double referenceCounts = std::max(perCount * std::pow(10.0, -TolueneAbsorbance()[k]), 0.5);
+    const CountsAtPoint& counts = countsAtPoint(speedCode);
+    const double sampleCounts = std::max(counts.perCount[k] * std::pow(10.0, -cuvetteAbsorbance), 0.5);
     const double variance = CountVariance * Log10e * Log10e
-            * (1.0 / (sampleCounts * sampleCounts) + 1.0 / (referenceCounts * referenceCounts))
+            * (1.0 / (sampleCounts * sampleCounts) + counts.referenceTerm[k])
         + ReadingSigmaFloor * ReadingSigmaFloor;
     return std::sqrt(variance);
 }
@@ -120,6 +140,7 @@ UnknownAnalysis AnalyseUnknown(const SessionRecord& record)
         out.trueUmol[m] = record.unknownComposition[m];
 
     // The compounds' absorptivities from the student's own dilutions.
+    out.standards.reserve(MaterialCount * SlotCount);
     std::array<Absorptivity, MaterialCount> eps;
     std::array<bool, MaterialCount> available{};
     for (int m = 0; m < MaterialCount; ++m) {

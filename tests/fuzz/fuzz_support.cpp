@@ -11,7 +11,9 @@
 #include <iterator>
 #include <random>
 #include <vector>
+#include <ctime>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -64,6 +66,13 @@ void WriteFuzzFile(const char* path, const std::uint8_t* data, std::size_t size)
     const int fd = ::open(path, O_WRONLY | O_CREAT, 0644);
     if (fd < 0 || ::pwrite(fd, data, size, 0) != static_cast<ssize_t>(size) || ::ftruncate(fd, static_cast<off_t>(size)) != 0
         || ::close(fd) != 0)
+        std::abort();
+}
+
+void AgeFuzzFile(const char* path)
+{
+    const struct timespec anHourAgo[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+    if (::utimensat(AT_FDCWD, path, anHourAgo, 0) != 0)
         std::abort();
 }
 

@@ -14,6 +14,8 @@ const std::string& RecordBytesFromInput(const std::uint8_t* data, std::size_t si
 
 // Writes bytes to a file, replacing it; aborts when the file cannot be written (the harness's own fault).
 void WriteFuzzFile(const char* path, const std::uint8_t* data, std::size_t size);
+// Puts the file's modification time an hour back, as for a session saved before the login.
+void AgeFuzzFile(const char* path);
 
 // Makes a fresh temporary folder holding an empty Sessions the working directory; aborts when it cannot.
 void EnterFuzzScratchFolder();

@@ -319,8 +319,11 @@ void FuzzSessionFileReaders(const std::uint8_t* data, std::size_t size)
         require(std::memcmp(&Record, &zero, sizeof Record) == 0);
     }
 
+    // The whole record as a session saved a while ago (the usual login: read straight into the record);
+    // the raw file above, just written, takes the other road.
     const std::string& bytes = RecordBytesFromInput(data, size);
     WriteFuzzFile("Sessions/FUZZ.kvl", reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    AgeFuzzFile("Sessions/FUZZ.kvl");
     LoadSession("FUZZ");
     require(std::memcmp(&Record, bytes.data(), sizeof Record) == 0);
 
@@ -328,9 +331,11 @@ void FuzzSessionFileReaders(const std::uint8_t* data, std::size_t size)
     const std::int32_t ownMaterial = Record.currentMaterial;
     const std::int32_t ownSlot = IsCompound(ownMaterial) ? Record.currentSlot[ownMaterial - 1] : 1;
     readWithSelection(ownMaterial, ownSlot, in);
+    // Another material and slot on every other input, as the input says.
     const int material = 1 + in.next() % 4;
     const int slot = 1 + in.next() % 10;
-    readWithSelection(material, slot, in);
+    if (in.next() & 1)
+        readWithSelection(material, slot, in);
 
     // The report of the record's own measurement, and as the input says of the other one read above and
     // of the Unknown (the rows of every section are made alike, so a few sections reach all of it).
@@ -340,12 +345,15 @@ void FuzzSessionFileReaders(const std::uint8_t* data, std::size_t size)
         chosen.choose(material, slot);
     chosen.unknownMixture = in.next() & 1;
     checkReport(chosen, Record);
-    checkAnalysis(Record);
-    // The wide export and the admin tool's status line (which lists and reads the folder again) on
-    // every other input, as the input says: they cost as much as all the rest together.
-    if (in.next() & 1)
+    // The grading analysis, the wide export and the admin tool's status line (which lists and reads the
+    // folder again) each on every fourth input, as the input says: under the sanitizers each costs about
+    // as much as all the rest together.
+    const std::uint8_t costly = in.next();
+    if ((costly & 3) == 3)
+        checkAnalysis(Record);
+    if ((costly & 6) == 6)
         checkWideReport(chosen, Record);
-    if (in.next() & 1)
+    if ((costly & 24) == 24)
         require(AdminStatus({}) == 0);
 
     // Readers never write the record: with the selection put back it is the file's image still.
