@@ -13,7 +13,8 @@
 #include <optional>
 #include <type_traits>
 
-SessionRecord Record{};
+// On a cache line: the kernel copies a file into it fastest so (a login reads 299,184 bytes straight in).
+alignas(64) SessionRecord Record{};
 bool LoggedIn = false;
 std::int32_t BenchMode = 0;
 std::int32_t LastScanStart = 200;
