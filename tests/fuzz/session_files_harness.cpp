@@ -345,11 +345,11 @@ void FuzzSessionFileReaders(const std::uint8_t* data, std::size_t size)
         chosen.choose(material, slot);
     chosen.unknownMixture = in.next() & 1;
     checkReport(chosen, Record);
-    // The grading analysis, the wide export and the admin tool's status line (which lists and reads the
-    // folder again) each on every fourth input, as the input says: under the sanitizers each costs about
-    // as much as all the rest together.
+    // The grading analysis on every eighth input, the wide export and the admin tool's status line (which
+    // lists and reads the folder again) each on every fourth, as the input says: under the sanitizers one
+    // analysis costs about as much as four inputs without it, the others about as much as one.
     const std::uint8_t costly = in.next();
-    if ((costly & 3) == 3)
+    if ((costly & 0x61) == 0x61)
         checkAnalysis(Record);
     if ((costly & 6) == 6)
         checkWideReport(chosen, Record);
