@@ -345,15 +345,15 @@ void FuzzSessionFileReaders(const std::uint8_t* data, std::size_t size)
         chosen.choose(material, slot);
     chosen.unknownMixture = in.next() & 1;
     checkReport(chosen, Record);
-    // The grading analysis on every eighth input, the wide export and the admin tool's status line (which
-    // lists and reads the folder again) each on every fourth, as the input says: under the sanitizers one
-    // analysis costs about as much as four inputs without it, the others about as much as one.
+    // The grading analysis, the wide export and the admin tool's status line (which lists and reads the
+    // folder again) each on every eighth input, as the input says: under the sanitizers one analysis costs
+    // about as much as four inputs without it, the others about as much as one or two.
     const std::uint8_t costly = in.next();
-    if ((costly & 0x61) == 0x61)
+    if ((costly & 0x07) == 0x07)
         checkAnalysis(Record);
-    if ((costly & 6) == 6)
+    if ((costly & 0x38) == 0x38)
         checkWideReport(chosen, Record);
-    if ((costly & 24) == 24)
+    if ((costly & 0xC1) == 0xC0)
         require(AdminStatus({}) == 0);
 
     // Readers never write the record: with the selection put back it is the file's image still.
