@@ -24,8 +24,6 @@ constexpr double Log10e = 0.43429448190325176;
 // Below this the two scans' noise no longer describes the reading (drift, rounding of the stored value).
 constexpr double ReadingSigmaFloor = 2e-3;
 
-// Standard deviation of one stored reading: the sample scan and the reference scan each read the
-// cuvette's light with a few counts of noise. Both lamps on, as a careful student scans.
 // Counts per unit of transmitted light, and the reference scan's term 1 / counts^2, at each point for
 // each full scale: they depend on the point alone, so they are worked out once.
 struct CountsAtPoint {
@@ -48,6 +46,8 @@ const CountsAtPoint& countsAtPoint(std::int32_t speedCode)
     return tables[speedCode == Slow ? 2 : speedCode == Medium ? 1 : 0];
 }
 
+// Standard deviation of one stored reading: the sample scan and the reference scan each read the
+// cuvette's light with a few counts of noise. Both lamps on, as a careful student scans.
 double readingSigma(int k, double cuvetteAbsorbance, std::int32_t speedCode)
 {
     const CountsAtPoint& counts = countsAtPoint(speedCode);
