@@ -37,7 +37,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-// A horizontal up-down: two arrow buttons stepping a position between two bounds, no wrap.
+// A horizontal up-down: two arrow buttons stepping a position between two bounds, no wrap. It takes
+// the focus by Tab as one control (the arrow buttons take none); Left and Down step down, Right and Up
+// step up, as the arrow buttons do.
 class HorizontalUpDown : public QWidget {
 public:
     explicit HorizontalUpDown(QWidget* parent);
@@ -54,6 +56,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void step(int delta);
@@ -76,16 +79,20 @@ private:
     QColor colour_{0x00, 0x80, 0x00};
 };
 
-// A paint box: its owner draws on each paint, and a left click inside reports its x.
+// A paint box: its owner draws on each paint, and a left click inside reports its x. The keyboard reaches
+// it by Tab (a click does not take the focus from where it was); keys it has the focus for go to onKey,
+// which returns whether it used the key.
 class PlotBox : public QWidget {
 public:
-    explicit PlotBox(QWidget* parent) : QWidget(parent) {}
+    explicit PlotBox(QWidget* parent);
     std::function<void()> onPaint;
     std::function<void(int x)> onClick;
+    std::function<bool(int key)> onKey;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A named label that shows its text as typed: "<b>" or "&lt;" in a name is text, never markup.
