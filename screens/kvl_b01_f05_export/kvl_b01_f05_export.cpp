@@ -1,5 +1,6 @@
 #include "screens/kvl_b01_f05_export/kvl_b01_f05_export.h"
 
+#include "app/accessible_text.h"
 #include "app/form_controls.h"
 #include "appcore/report_date_text.h"
 #include "session/session_record.h"
@@ -87,9 +88,21 @@ TFRMEX::TFRMEX()
             this->*boxMembers[m][s] = boxes_[m][s];
         }
     CheckBoxD01 = makeBox(this, QStringLiteral("CheckBoxD01"), 1, columnLefts[3]);
+    // A screen reader hears the column with the number: "Anthracene 03", not thirty times "03".
+    const QLabel* const heads[] = {LabelM1, LabelM2, LabelM3};
+    for (int m = 0; m < MaterialCount; ++m)
+        for (int s = 0; s < SlotCount; ++s)
+            Describe(boxes_[m][s], heads[m]->text() + QLatin1Char(' ') + boxes_[m][s]->text(),
+                     QStringLiteral("Include %1 measurement %2 in the report").arg(heads[m]->text(), boxes_[m][s]->text()));
+    Describe(CheckBoxD01, LabelM4->text() + QStringLiteral(" 01"), QStringLiteral("Include the Unknown mixture in the report"));
 
     ButtonM1 = PlaceButton(this, "ButtonM1", QRect(26, 440, 100, 25), QStringLiteral("Export"));
     ButtonM2 = PlaceButton(this, "ButtonM2", QRect(496, 440, 100, 25), QStringLiteral("Return"));
+
+    Describe(ButtonS1, {}, QStringLiteral("Tick every measurement that can be exported"));
+    Describe(ButtonS2, {}, QStringLiteral("Untick every measurement that can be exported"));
+    Describe(ButtonM1, {}, QStringLiteral("Write the ticked measurements to a report file"));
+    Describe(ButtonM2, {}, QStringLiteral("Return to the session control screen"));
 
     // Tab order: Select all, Clear all, the boxes column by column, Mixture, Export, Return.
     QWidget* previous = ButtonS1;
