@@ -13,6 +13,16 @@ struct Spoken {
     QString announced;  // the value text screen readers were last told
 };
 
+std::function<void(QAccessibleEvent*)> announcementHandler;
+
+void announce(QAccessibleEvent* event)
+{
+    if (announcementHandler)
+        announcementHandler(event);
+    else
+        QAccessible::updateAccessibility(event);
+}
+
 QHash<const QObject*, Spoken>& spokenWidgets()
 {
     static QHash<const QObject*, Spoken> widgets;
@@ -178,10 +188,12 @@ void AnnounceValue(QWidget* widget)
     // tells the value is announced as changed too, so the reading itself is heard.
     if (it->data.number) {
         QAccessibleValueChangeEvent event(widget, it->data.number());
-        QAccessible::updateAccessibility(&event);
+        announce(&event);
     }
     if (it->data.description) {
         QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
+        announce(&event);
     }
 }
+
+void SetAnnouncementHandler(std::function<void(QAccessibleEvent*)> handler) { announcementHandler = std::move(handler); }

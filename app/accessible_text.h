@@ -51,3 +51,6 @@ void MakeSpoken(QWidget* widget, SpokenData data);
 // call, tells screen readers that its value (and its description, which may tell the value) changed, so
 // they say the new one.
 void AnnounceValue(QWidget* widget);
+// Where announcements go: to Qt's accessibility (and so to the desktop's screen readers) unless a test
+// records them instead; an empty handler restores Qt's.
+void SetAnnouncementHandler(std::function<void(QAccessibleEvent*)> handler);
