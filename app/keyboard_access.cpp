@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFocusFrame>
 #include <QHash>
 #include <QKeyEvent>
@@ -181,6 +182,17 @@ QWidget* FirstTabStop(const QWidget* container)
         if ((container == window || container->isAncestorOf(w)) && IsTabStop(w))
             return w;
     return nullptr;
+}
+
+int ExecReturningFocus(QDialog& dialog)
+{
+    const QPointer<QWidget> raiser = QApplication::focusWidget();
+    const int result = dialog.exec();
+    if (raiser && CanHoldFocus(raiser)) {
+        raiser->activateWindow();
+        raiser->setFocus(Qt::OtherFocusReason);
+    }
+    return result;
 }
 
 void InstallKeyboardAccess()

@@ -2,6 +2,7 @@
 // goes away, and Enter on buttons. Every screen gets this from VistrelForm; nothing to call per control.
 #pragma once
 
+class QDialog;
 class QWidget;
 
 // A control the keyboard may stop at: it takes focus by Tab, is enabled, shown, and not covered by
@@ -16,6 +17,11 @@ bool CanHoldFocus(const QWidget* control);
 QWidget* NextTabStop(const QWidget* from, bool forward = true);
 // The first tab stop of a window, or of a part of one (a group box) in tab order; nullptr when none.
 QWidget* FirstTabStop(const QWidget* container);
+
+// Runs a modal dialog (a message box, the file dialog) and gives the keyboard focus back to the control
+// that had it, so a keyboard user goes on where they were; the window system does not always do it.
+// Returns what the dialog's exec() returned.
+int ExecReturningFocus(QDialog& dialog);
 
 // Installs, once, what keeps the keyboard usable in every window of the program:
 // - when the focused control is disabled, hidden or covered by an action, the focus moves on to the

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPointer>
 
 namespace {
 QWidget* activeScreen()
@@ -15,26 +14,13 @@ QWidget* activeScreen()
             return f;
     return nullptr;
 }
-
-// Runs a message box and gives the keyboard focus back to the control that raised it, so a keyboard user
-// goes on where they were (the window system does not always give it back on its own).
-int runBox(QMessageBox& box)
-{
-    const QPointer<QWidget> raiser = QApplication::focusWidget();
-    const int answer = box.exec();
-    if (raiser && CanHoldFocus(raiser)) {
-        raiser->activateWindow();
-        raiser->setFocus(Qt::OtherFocusReason);
-    }
-    return answer;
-}
 } // namespace
 
 void QtDialogs::notice(std::string_view text)
 {
     QMessageBox box(QMessageBox::Information, DisplayText(MessageCaption), DisplayText(text), QMessageBox::Ok,
                     activeScreen());
-    runBox(box);
+    ExecReturningFocus(box);
 }
 
 bool QtDialogs::confirm(std::string_view text)
@@ -42,5 +28,6 @@ bool QtDialogs::confirm(std::string_view text)
     QMessageBox box(QMessageBox::Warning, DisplayText(MessageCaption), DisplayText(text),
                     QMessageBox::Yes | QMessageBox::No, activeScreen());
     box.setDefaultButton(QMessageBox::No);
-    return runBox(box) == QMessageBox::Yes;
+    // The focus goes back to the control that asked.
+    return ExecReturningFocus(box) == QMessageBox::Yes;
 }

@@ -2,6 +2,7 @@
 
 #include "app/accessible_text.h"
 #include "app/form_controls.h"
+#include "app/keyboard_access.h"
 #include "appcore/report_date_text.h"
 #include "session/session_record.h"
 
@@ -45,7 +46,7 @@ QCheckBox* makeBox(QWidget* parent, const QString& name, int slot, int x)
 
 std::optional<QString> runRealDialog(QFileDialog& dialog)
 {
-    if (dialog.exec() != QDialog::Accepted)
+    if (ExecReturningFocus(dialog) != QDialog::Accepted)  // the keyboard goes on at Export
         return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty() || files.first().isEmpty())
