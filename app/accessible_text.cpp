@@ -1,5 +1,7 @@
 #include "app/accessible_text.h"
 
+#include "app/shell.h"
+
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QHash>
@@ -111,6 +113,8 @@ QAccessibleInterface* factory(const QString&, QObject* object)
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
+    if (dynamic_cast<VistrelForm*>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Window);
     if (auto* box = dynamic_cast<IndicatorBox*>(widget))
         return new IndicatorInterface(box);
     if (const auto it = spokenWidgets().constFind(object); it != spokenWidgets().constEnd())
@@ -120,7 +124,18 @@ QAccessibleInterface* factory(const QString&, QObject* object)
 
 // Makes sure the widget's interface is ours: one made before the widget was fully made (a screen reader
 // may ask during construction) is dropped, so the next question makes it anew.
-void installFactoryOnce()
+template <typename Ours>
+void renewInterface(QWidget* widget)
+{
+    InstallAccessibleInterfaces();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    if (iface && !dynamic_cast<Ours*>(iface))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
+} // namespace
+
+void InstallAccessibleInterfaces()
 {
     static const bool installed = [] {
         QAccessible::installFactory(factory);
@@ -128,17 +143,6 @@ void installFactoryOnce()
     }();
     (void)installed;
 }
-
-template <typename Ours>
-void renewInterface(QWidget* widget)
-{
-    installFactoryOnce();
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
-    if (iface && !dynamic_cast<Ours*>(iface))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
-}
-
-} // namespace
 
 void Describe(QWidget* control, const QString& name, const QString& description)
 {

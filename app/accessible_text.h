@@ -12,11 +12,17 @@
 class QLabel;
 class QWidget;
 
+// Makes Qt's accessibility speak for the program's own kinds of widget: each screen as a window (so a
+// screen reader says its caption when it comes up), the done-indicators and the spoken widgets below.
+// VistrelForm calls it before any screen can be asked for.
+void InstallAccessibleInterfaces();
+
 // Sets the name (empty: the control's own caption stays its name) and the description a screen reader
 // says after it, such as "Go: prepare a stock solution of Perylene" for one of several Go buttons.
 void Describe(QWidget* control, const QString& name, const QString& description = {});
 // An edit or list named by the label that tells what it is: the label's text without a final colon.
-// The label becomes its buddy, so screen readers also hear it as "labelled by".
+// The label becomes its buddy, so screen readers also hear it as "labelled by" (on the desktop's bus a
+// drop-down list is named by its chosen item and takes its label from that relation).
 void NameByLabel(QWidget* control, QLabel* label, const QString& description = {});
 
 // A check box that only shows whether a step is done. It looks like any usable check box (black caption

@@ -1,5 +1,6 @@
 #include "app/shell.h"
 
+#include "app/accessible_text.h"
 #include "app/keyboard_access.h"
 
 #include <QCloseEvent>
@@ -77,6 +78,7 @@ VistrelForm::VistrelForm(const QString& caption, const QColor& background, bool 
     SetTextColour(this, Qt::black);
     setAutoFillBackground(true);
     InstallKeyboardAccess();
+    InstallAccessibleInterfaces();
 }
 
 bool VistrelForm::focusNextPrevChild(bool next)

@@ -133,6 +133,7 @@ TFRMSC::TFRMSC()
     // What a screen reader says of the controls whose caption is not enough.
     NameByLabel(EditA1, LabelA1);
     NameByLabel(EditA2, LabelA2);
+    LabelB0->setBuddy(ComboBoxB1);
     Describe(ComboBoxB1, QStringLiteral("Sample"), LabelB0->text());
     NameByLabel(ComboBoxC1, LabelC1, LabelC0->text());
     Describe(ButtonM1, {}, QStringLiteral("Export: write measurements to a report file"));

@@ -256,9 +256,10 @@ TFRMMS::TFRMMS()
 
     // What a screen reader says: the lists by their steps, the OK, Add and Stop buttons of the steps told
     // apart, and the flask by what is in it now.
-    Describe(ComboBoxA1, QStringLiteral("Flask size"), QStringLiteral("The stock solution's volumetric flask"));
-    Describe(ComboBoxD1, QStringLiteral("Flask size"), QStringLiteral("The dilution's volumetric flask"));
-    Describe(ComboBoxE1, QStringLiteral("Pipette volume"), QStringLiteral("Stock solution to pipette into the flask"));
+    // (On the desktop's bus a list is named by its chosen item: its step goes in the description.)
+    Describe(ComboBoxA1, QStringLiteral("Flask size"), GroupBoxA->title() + QStringLiteral(": the stock solution's flask"));
+    Describe(ComboBoxD1, QStringLiteral("Flask size"), GroupBoxD->title() + QStringLiteral(": the dilution's flask"));
+    Describe(ComboBoxE1, QStringLiteral("Pipette volume"), GroupBoxE->title() + QStringLiteral(": the volume to pipette"));
     Describe(ButtonA1, {}, QStringLiteral("OK: use this flask for the stock solution"));
     Describe(ButtonB1, {}, QStringLiteral("Add solute: start weighing solute into the flask"));
     Describe(ButtonB2, {}, QStringLiteral("Stop adding solute"));

@@ -62,6 +62,9 @@ QAccessibleInterface* of(QObject* o) { return QAccessible::queryAccessibleInterf
 // The two promises for one window as it is now.
 void verifyNamesOf(QWidget* window)
 {
+    // A screen is a window, so a screen reader says its caption when it comes up.
+    QCOMPARE(of(window)->role(), QAccessible::Window);
+    QCOMPARE(of(window)->text(QAccessible::Name), window->windowTitle());
     QList<QAccessibleInterface*> shown;
     collectShown(of(window), shown);
     QVERIFY(shown.size() > 5);
@@ -72,6 +75,11 @@ void verifyNamesOf(QWidget* window)
             QVERIFY2(!name.isEmpty(), qPrintable(who(iface) + QStringLiteral("has no name")));
         if (!isControl(iface->role()))
             continue;
+        // A list is named by its chosen item on the desktop's bus: what it is for comes from its label
+        // or its description.
+        if (iface->role() == QAccessible::ComboBox)
+            QVERIFY2(!iface->relations(QAccessible::Label).isEmpty() || !iface->text(QAccessible::Description).isEmpty(),
+                     qPrintable(who(iface) + QStringLiteral("does not say what it is for")));
         // What a screen reader finds, the eye finds: no shown control lies under another part of the screen.
         if (auto* w = qobject_cast<QWidget*>(iface->object()); w && !w->isWindow()) {
             QWidget* top = window->childAt(w->mapTo(window, w->rect().center()));
