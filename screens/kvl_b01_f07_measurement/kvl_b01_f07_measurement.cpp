@@ -232,7 +232,7 @@ void TFRMME::describeControls()
     LabelT1->setBuddy(EditT1);
     Describe(EditT1, QStringLiteral("Target temperature"), QStringLiteral("Temperature Control, whole degrees C"));
     SpokenData indicator;
-    indicator.role = QAccessible::Indicator;
+    indicator.role = QAccessible::Graphic;  // an "image" on the desktop's bus, which has no role for a lamp
     indicator.name = [] { return QStringLiteral("Temperature indicator"); };
     indicator.description = [] {
         return TheSpectrometer.temperatureChanging

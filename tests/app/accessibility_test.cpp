@@ -279,7 +279,7 @@ private slots:
 
         showActive(ScreenId::Measurement);
         QAccessibleInterface* indicator = of(FRMME->ShapeT1);
-        QCOMPARE(indicator->role(), QAccessible::Indicator);
+        QCOMPARE(indicator->role(), QAccessible::Graphic);
         QVERIFY(indicator->text(QAccessible::Description).startsWith(QStringLiteral("Steady")));
         FRMME->EditT1->setText(QStringLiteral("25"));
         FRMME->EditT1KeyPress(13);
