@@ -89,8 +89,11 @@ public:
     }
 
     QVariant currentValue() const override { return call(&SpokenData::number); }
-    // The value is what the widget shows; it is changed with the widget's own keys.
-    void setCurrentValue(const QVariant&) override {}
+    void setCurrentValue(const QVariant& value) override
+    {
+        if (const SpokenData* d = data(); d && d->setNumber && value.canConvert<double>())
+            d->setNumber(value.toDouble());
+    }
     QVariant maximumValue() const override { return call(&SpokenData::maximum); }
     QVariant minimumValue() const override { return call(&SpokenData::minimum); }
     QVariant minimumStepSize() const override { return data() ? QVariant(data()->step) : QVariant(); }

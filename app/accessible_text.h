@@ -46,11 +46,13 @@ struct SpokenData {
     std::function<QString()> name;
     std::function<QString()> description;
     std::function<QString()> value;
-    // A position a screen reader reads as a number (with its range and step), as of a slider.
+    // A position a screen reader reads as a number (with its range and step), as of a slider; setNumber,
+    // when given, lets it set the position (its increase and decrease actions step it).
     std::function<double()> number;
     std::function<double()> minimum;
     std::function<double()> maximum;
     double step = 0;
+    std::function<void(double)> setNumber;
 };
 void MakeSpoken(QWidget* widget, SpokenData data);
 // After a change a spoken widget shows (a moved cursor): when its value text has changed since the last

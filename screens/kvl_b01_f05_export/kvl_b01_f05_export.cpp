@@ -119,17 +119,6 @@ TFRMEX::TFRMEX()
     chain(ButtonM1);
     chain(ButtonM2);
 
-    SaveDialog1 = new QFileDialog(this);
-    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
-    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog1->setFileMode(QFileDialog::AnyFile);
-    SaveDialog1->setDefaultSuffix(QStringLiteral("csv"));
-    SaveDialog1->setNameFilters({QStringLiteral("Spreadsheet / CSV file (*.csv)"), QStringLiteral("Text file (*.txt)")});
-    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite, false);  // ask before replacing a file
-    SaveDialog1->setViewMode(QFileDialog::Detail);
-    SaveDialog1->setSizeGripEnabled(true);
-    SaveDialog1->setModal(true);
-
     RunSaveDialog = runRealDialog;
     Clock = [] { return QDateTime::currentDateTime(); };
 
@@ -195,8 +184,26 @@ QString TFRMEX::DialogFolder() const
     return QDir::homePath();
 }
 
+void TFRMEX::makeSaveDialog()
+{
+    SaveDialog1 = new QFileDialog(this);
+    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog1->setFileMode(QFileDialog::AnyFile);
+    SaveDialog1->setDefaultSuffix(QStringLiteral("csv"));
+    SaveDialog1->setNameFilters({QStringLiteral("Spreadsheet / CSV file (*.csv)"), QStringLiteral("Text file (*.txt)")});
+    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite, false);  // ask before replacing a file
+    SaveDialog1->setViewMode(QFileDialog::Detail);
+    SaveDialog1->setSizeGripEnabled(true);
+    SaveDialog1->setModal(true);
+}
+
 void TFRMEX::ButtonM1Click()
 {
+    // Made when first needed: a file dialog made hidden at start-up sets its own focus on the way, and
+    // screen readers announced it ("Save As dialog") before the program was even shown.
+    if (!SaveDialog1)
+        makeSaveDialog();
     SaveDialog1->setDirectory(DialogFolder());
     SaveDialog1->selectFile(QFileInfo(LastFileName).fileName());
     const std::optional<QString> chosen = RunSaveDialog ? RunSaveDialog(*SaveDialog1) : std::nullopt;

@@ -35,7 +35,7 @@ public:
     QCheckBox* CheckBoxD01;
     QPushButton* ButtonM1;
     QPushButton* ButtonM2;
-    QFileDialog* SaveDialog1;
+    QFileDialog* SaveDialog1 = nullptr;  // made at the first Export
 
     // The box of compound m (1..3) and slot s (1..10); nullptr outside.
     QCheckBox* MeasurementBox(int material, int slot) const;
@@ -64,6 +64,7 @@ private:
     QCheckBox* boxes_[MaterialCount][SlotCount] = {};
     ExportSelection selectionFromBoxes() const;
     void tickEnabledBoxes(bool ticked);
+    void makeSaveDialog();
 };
 
 extern TFRMEX* FRMEX;

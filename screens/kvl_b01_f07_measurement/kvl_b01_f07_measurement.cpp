@@ -260,6 +260,7 @@ void TFRMME::describeControls()
     upDown.minimum = [this] { return UpDown1->lower() / 2.0 + 200; };
     upDown.maximum = [this] { return UpDown1->upper() / 2.0 + 200; };
     upDown.step = 0.5;
+    upDown.setNumber = [this](double nm) { CursorFromUpDown(*this, static_cast<int>(std::lround((nm - 200) * 2))); };
     MakeSpoken(UpDown1, upDown);
     Describe(UpDown1->Prev, QStringLiteral("Cursor 0.5 nm left"));
     Describe(UpDown1->Next, QStringLiteral("Cursor 0.5 nm right"));
@@ -284,6 +285,7 @@ void TFRMME::describeControls()
     plot.minimum = [] { return static_cast<double>(TheSpectrometer.startWavelength); };
     plot.maximum = [] { return static_cast<double>(TheSpectrometer.endWavelength); };
     plot.step = 0.5;
+    plot.setNumber = upDown.setNumber;
     MakeSpoken(PaintBox1, plot);
 }
 

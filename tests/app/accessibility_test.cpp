@@ -336,6 +336,14 @@ private slots:
             QCOMPARE(events.contains({FRMME->PaintBox1, QAccessible::DescriptionChanged}), changed);
         }
         SetAnnouncementHandler({});
+
+        // A screen reader may set the position itself (its increase and decrease actions do).
+        value->setCurrentValue(400.0);
+        QCOMPARE(TheSpectrometer.cursorIndex, WavelengthIndex(400));
+        QCOMPARE(plot->text(QAccessible::Value), reading(WavelengthIndex(400)));
+        QCOMPARE(of(FRMME->UpDown1)->valueInterface()->currentValue().toDouble(), 400.0);
+        of(FRMME->UpDown1)->valueInterface()->setCurrentValue(1000.0);  // held to the range
+        QCOMPARE(TheSpectrometer.cursorIndex, WavelengthIndex(500));
     }
 };
 
