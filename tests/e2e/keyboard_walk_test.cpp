@@ -144,7 +144,8 @@ void fillToTheMark(const char* add, const char* stop, const char* ok)
     press(Qt::Key_Space);
     FRMMS->Timer1->stop();
     tabTo("TrackBar1");
-    setSpeed(10);
+    press(Qt::Key_End);  // Fast
+    QCOMPARE(FRMMS->TrackBar1->value(), 10);
     const auto level = [] { return spoken(FRMMS->Image1); };
     const auto share = [&level] {
         return number(level(), QStringLiteral("filled to ([0-9.]+) ml")) / number(level(), QStringLiteral("^([0-9]+) ml flask"));
