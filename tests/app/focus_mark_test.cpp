@@ -9,6 +9,7 @@
 #include "tests/support/screen_test_support.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
 #include <cmath>
@@ -191,6 +192,25 @@ private slots:
         for (const auto& s : sides)
             QVERIFY2(longestMarkRun(focused, unfocused, centre, s.step, s.count) >= 2,
                      qPrintable(QStringLiteral("%1 side of %2").arg(QLatin1String(s.side), control->objectName())));
+    }
+
+    // The mark lies just outside a control, unless there it would run over a neighbour or leave the window:
+    // then just inside the control's edge.
+    void markLiesOutsideUnlessThereIsNoRoom()
+    {
+        sessionControl(false);
+        const auto placeOf = [](QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); };
+        QCOMPARE(FocusMarkFrame(FRMSC->ButtonA2), placeOf(FRMSC->ButtonA2).adjusted(-2, -2, 2, 2));
+        benchStock();
+        QCOMPARE(FocusMarkFrame(FRMMS->TrackBar1), placeOf(FRMMS->TrackBar1));  // "Slow" and "Fast" lie below it
+        QWidget window;
+        window.resize(200, 100);
+        auto* corner = new QPushButton(QStringLiteral("Corner"), &window);
+        corner->setGeometry(0, 0, 80, 25);
+        auto* middle = new QPushButton(QStringLiteral("Middle"), &window);
+        middle->setGeometry(60, 50, 80, 25);
+        QCOMPARE(FocusMarkFrame(corner), QRect(0, 0, 80, 25));
+        QCOMPARE(FocusMarkFrame(middle), QRect(58, 48, 84, 29));
     }
 
     // As desktops do: a mouse user sees no mark; the first key press shows it, a mouse press hides it.
