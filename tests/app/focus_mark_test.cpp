@@ -230,6 +230,12 @@ private slots:
         QTest::mouseClick(edit, Qt::LeftButton);
         QVERIFY(!FocusMarkShown());
         QCOMPARE(window->grab().toImage(), byMouse);
+
+        // Pictures for the guide: never a mark, keys or not.
+        SetFocusMarkMode(FocusMarkMode::Never);
+        QTest::keyClick(edit, Qt::Key_End);
+        QVERIFY(!FocusMarkShown());
+        QCOMPARE(window->grab().toImage(), byMouse);
     }
 };
 
