@@ -1,5 +1,6 @@
 #include "model/unknown_analysis.h"
 
+#include "model/scan_engine.h"
 #include "model/spectral_model.h"
 #include "model/spectrometer.h"
 
@@ -11,24 +12,14 @@
 
 namespace {
 
-// Detector counts at full scale by the stored speed code (Fast unless Medium or Slow).
-double fullScaleCounts(std::int32_t speedCode)
-{
-    return speedCode == Slow ? 16384.0 : speedCode == Medium ? 4096.0 : 1024.0;
-}
-
-// Variance, in counts squared, of one detector reading: the instrument's noise of up to one count
-// and the rounding to whole counts.
-constexpr double CountVariance = 0.3125 + 1.0 / 12.0;
 constexpr double Log10e = 0.43429448190325176;
-// Below this the two scans' noise no longer describes the reading (drift, rounding of the stored value).
-constexpr double ReadingSigmaFloor = 2e-3;
 
 // Counts per unit of transmitted light, and the reference scan's term 1 / counts^2, at each point for
 // each full scale: they depend on the point alone, so they are worked out once.
 struct CountsAtPoint {
     std::array<double, SpectrumPoints> perCount{}, referenceTerm{};
 };
+// A stored speed code is read as the scan engine reads it: Fast unless Medium or Slow.
 const CountsAtPoint& countsAtPoint(std::int32_t speedCode)
 {
     static const std::array<CountsAtPoint, 3> tables = [] {
@@ -36,14 +27,15 @@ const CountsAtPoint& countsAtPoint(std::int32_t speedCode)
         for (std::size_t i = 0; i < t.size(); ++i)
             for (int k = 0; k < SpectrumPoints; ++k) {
                 const double lamp = static_cast<double>(UvLampOutput()[k]) + static_cast<double>(VisLampOutput()[k]);
-                const double perCount = fullScaleCounts(static_cast<std::int32_t>(i) + Fast) * lamp / 1.61;
+                const double perCount =
+                    FullScaleCounts(static_cast<ScanSpeed>(Fast + static_cast<std::int32_t>(i))) * lamp / LampNormaliser;
                 const double referenceCounts = std::max(perCount * std::pow(10.0, -TolueneAbsorbance()[k]), 0.5);
                 t[i].perCount[k] = perCount;
                 t[i].referenceTerm[k] = 1.0 / (referenceCounts * referenceCounts);
             }
         return t;
     }();
-    return tables[speedCode == Slow ? 2 : speedCode == Medium ? 1 : 0];
+    return tables[static_cast<std::size_t>(SpeedFromCode(speedCode) - Fast)];
 }
 
 // Standard deviation of one stored reading: the sample scan and the reference scan each read the
@@ -52,7 +44,7 @@ double readingSigma(int k, double cuvetteAbsorbance, std::int32_t speedCode)
 {
     const CountsAtPoint& counts = countsAtPoint(speedCode);
     const double sampleCounts = std::max(counts.perCount[k] * std::pow(10.0, -cuvetteAbsorbance), 0.5);
-    const double variance = CountVariance * Log10e * Log10e
+    const double variance = ReadingCountVariance * Log10e * Log10e
             * (1.0 / (sampleCounts * sampleCounts) + counts.referenceTerm[k])
         + ReadingSigmaFloor * ReadingSigmaFloor;
     return std::sqrt(variance);
@@ -304,6 +296,8 @@ UnknownAnalysis AnalyseUnknown(const SessionRecord& record)
             addNote(out, AnalysisNoteKind::NotSeparable, columns[j] + 1, 0, standardErrorUmol);
         else
             out.fromOwnData[columns[j]] = c[j] * 1e6;
+        if (std::isfinite(standardErrorUmol))
+            out.standardErrorUmol[columns[j]] = standardErrorUmol;
     }
     if (out.rmsResidual > LargeResidualLimit)
         addNote(out, AnalysisNoteKind::LargeResidual, 0, 0, out.rmsResidual);
