@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -118,23 +120,37 @@ struct Absorptivity {
     std::array<double, SpectrumPoints> sigma{};
 };
 
+// The three compounds' absorptivities, and which have one anywhere.
+struct Absorptivities {
+    std::array<Absorptivity, MaterialCount> eps;
+    std::array<bool, MaterialCount> available{};
+};
+
+// The compounds in the fit (0-based) and the points it uses.
+struct FitPoints {
+    std::vector<int> columns;
+    std::vector<int> points;
+};
+
+// The second pass's concentrations (mol/l), the covariance of the weighted fit and its chi-squared.
+struct WeightedFit {
+    Eigen::VectorXd c;
+    Eigen::MatrixXd covariance;
+    double chi2 = 0;
+};
+
 void addNote(UnknownAnalysis& out, AnalysisNoteKind kind, int material = 0, int slot = 0, double value = 0)
 {
     out.notes.push_back({kind, material, slot, value});
 }
 
-} // namespace
-
-UnknownAnalysis AnalyseUnknown(const SessionRecord& record)
+// Step 1: each compound's absorptivity from the student's own dilutions; every measured dilution goes
+// into the standards, with a note for a Fast scan or a missing reference, and a compound without a
+// usable one gets its note.
+Absorptivities absorptivitiesFromDilutions(const SessionRecord& record, UnknownAnalysis& out)
 {
-    UnknownAnalysis out;
-    for (int m = 0; m < MaterialCount; ++m)
-        out.trueUmol[m] = record.unknownComposition[m];
-
-    // The compounds' absorptivities from the student's own dilutions.
+    Absorptivities result;
     out.standards.reserve(MaterialCount * SlotCount);
-    std::array<Absorptivity, MaterialCount> eps;
-    std::array<bool, MaterialCount> available{};
     for (int m = 0; m < MaterialCount; ++m) {
         std::array<double, SpectrumPoints> sumCA{}, sumCC{}, sumCCSigma2{};
         int measured = 0;
@@ -172,22 +188,25 @@ UnknownAnalysis AnalyseUnknown(const SessionRecord& record)
             addNote(out, AnalysisNoteKind::NoDilutionMeasured, m + 1);
             continue;
         }
+        Absorptivity& eps = result.eps[m];
         for (int k = 0; k < SpectrumPoints; ++k) {
             if (sumCC[k] <= 0)
                 continue;
-            eps[m].known[k] = true;
-            eps[m].value[k] = sumCA[k] / sumCC[k];
-            eps[m].sigma[k] = std::sqrt(sumCCSigma2[k]) / sumCC[k];
-            available[m] = true;
+            eps.known[k] = true;
+            eps.value[k] = sumCA[k] / sumCC[k];
+            eps.sigma[k] = std::sqrt(sumCCSigma2[k]) / sumCC[k];
+            result.available[m] = true;
         }
-        if (!available[m])
+        if (!result.available[m])
             addNote(out, AnalysisNoteKind::NoUsableDilution, m + 1);
     }
+    return result;
+}
 
-    if (!record.unknownMeasured) {
-        addNote(out, AnalysisNoteKind::UnknownNotMeasured);
-        return out;
-    }
+// Step 2: the Unknown as measured, with a note for a Fast scan, a missing reference, and each
+// compound's main band that was scanned but reads too high to use.
+Reading readUnknown(const SessionRecord& record, UnknownAnalysis& out)
+{
     out.unknownMeasured = true;
     out.unknownScanStart = clampedWavelength(record.unknownScanStart);
     out.unknownScanEnd = clampedWavelength(record.unknownScanEnd);
@@ -203,43 +222,47 @@ UnknownAnalysis AnalyseUnknown(const SessionRecord& record)
         if (k >= WavelengthIndex(out.unknownScanStart) && k <= WavelengthIndex(out.unknownScanEnd) && !unknown.usable[k])
             addNote(out, AnalysisNoteKind::SaturatedMainBand, m + 1);
     }
+    return unknown;
+}
 
-    std::vector<int> columns;  // compounds in the fit, 0-based
+// Step 3: every compound with an absorptivity goes into the fit; it uses the points where the Unknown
+// is usable and each of them is known (those are `modelled`).
+FitPoints choosePoints(const Absorptivities& absorptivities, const Reading& unknown, UnknownAnalysis& out)
+{
+    FitPoints fit;
     for (int m = 0; m < MaterialCount; ++m)
-        if (available[m])
-            columns.push_back(m);
-    if (columns.empty())
-        return out;
-
-    std::vector<int> points;
+        if (absorptivities.available[m])
+            fit.columns.push_back(m);
+    if (fit.columns.empty())
+        return fit;
     for (int k = 0; k < SpectrumPoints; ++k) {
         bool modelled = true;
-        for (int m : columns)
-            modelled = modelled && eps[m].known[k];
+        for (int m : fit.columns)
+            modelled = modelled && absorptivities.eps[m].known[k];
         out.modelled[k] = modelled;
         if (modelled && unknown.usable[k])
-            points.push_back(k);
+            fit.points.push_back(k);
     }
-    const int n = static_cast<int>(points.size());
-    const int p = static_cast<int>(columns.size());
-    auto flagAll = [&] {
-        for (int m : columns)
-            addNote(out, AnalysisNoteKind::NotSeparable, m + 1);
-    };
-    if (n < p + 2) {
-        flagAll();
-        return out;
-    }
+    return fit;
+}
 
-    // Weighted least squares, twice: the second pass also weighs each point by how well the student's
-    // absorptivities are known there, scaled by the first pass's concentrations.
+// Step 4: weighted least squares, twice: the second pass also weighs each point by how well the
+// student's absorptivities are known there, scaled by the first pass's concentrations. Nothing when
+// the columns cannot be told apart.
+std::optional<WeightedFit> fitTwoPasses(const FitPoints& fit, const Absorptivities& absorptivities,
+                                        const Reading& unknown)
+{
+    const auto& eps = absorptivities.eps;
+    const std::vector<int>& columns = fit.columns;
+    const int n = static_cast<int>(fit.points.size());
+    const int p = static_cast<int>(columns.size());
     Eigen::VectorXd c = Eigen::VectorXd::Zero(p);
     Eigen::MatrixXd x(n, p);
     Eigen::VectorXd y(n);
     Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr;
     for (int pass = 0; pass < 2; ++pass) {
         for (int i = 0; i < n; ++i) {
-            const int k = points[i];
+            const int k = fit.points[i];
             double variance = unknown.sigma[k] * unknown.sigma[k];
             for (int j = 0; j < p; ++j)
                 variance += c[j] * c[j] * eps[columns[j]].sigma[k] * eps[columns[j]].sigma[k];
@@ -249,25 +272,34 @@ UnknownAnalysis AnalyseUnknown(const SessionRecord& record)
             y[i] = unknown.absorbance[k] * w;
         }
         qr.compute(x);
-        if (qr.rank() < p) {
-            flagAll();
-            return out;
-        }
+        if (qr.rank() < p)
+            return std::nullopt;
         c = qr.solve(y);
     }
 
-    // Standard errors from (X^T X)^-1 = P R^-1 R^-T P^T, scaled by the residual variance.
+    // (X^T X)^-1 = P R^-1 R^-T P^T.
+    WeightedFit result;
     const Eigen::MatrixXd r = qr.matrixR().topLeftCorner(p, p).triangularView<Eigen::Upper>();
     const Eigen::MatrixXd rInverse = r.triangularView<Eigen::Upper>().solve(Eigen::MatrixXd::Identity(p, p));
     const Eigen::MatrixXd covariancePivoted = rInverse * rInverse.transpose();
-    const Eigen::MatrixXd covariance =
-        qr.colsPermutation() * covariancePivoted * qr.colsPermutation().transpose();
-    const double chi2 = (x * c - y).squaredNorm();
-    const double scale = std::max(1.0, chi2 / std::max(1, n - p));
+    result.covariance = qr.colsPermutation() * covariancePivoted * qr.colsPermutation().transpose();
+    result.chi2 = (x * c - y).squaredNorm();
+    result.c = std::move(c);
+    return result;
+}
 
+// Step 5: the fitted points and their root-mean-square residual, and the fitted sum and each compound's
+// part wherever the fit's compounds are all known.
+void describeFit(const FitPoints& fit, const Absorptivities& absorptivities, const Reading& unknown,
+                 const Eigen::VectorXd& c, UnknownAnalysis& out)
+{
+    const auto& eps = absorptivities.eps;
+    const std::vector<int>& columns = fit.columns;
+    const int n = static_cast<int>(fit.points.size());
+    const int p = static_cast<int>(columns.size());
     double sumSquares = 0;
     for (int i = 0; i < n; ++i) {
-        const int k = points[i];
+        const int k = fit.points[i];
         double sum = 0;
         for (int j = 0; j < p; ++j)
             sum += c[j] * eps[columns[j]].value[k];
@@ -287,20 +319,67 @@ UnknownAnalysis AnalyseUnknown(const SessionRecord& record)
         }
         out.fittedSum[k] = static_cast<float>(sum);
     }
+}
 
+// Step 6: each compound's value with its standard error (from the covariance, scaled by the residual
+// variance when the points scatter more than their noise), or the note that it is not separable; and
+// the note for a large residual.
+void judgeCompounds(const FitPoints& fit, const WeightedFit& result, UnknownAnalysis& out)
+{
     // A compound whose concentration the data pin down no better than this is not separated.
     constexpr double SeparableWithinUmol = 2.0;
+    const int n = static_cast<int>(fit.points.size());
+    const int p = static_cast<int>(fit.columns.size());
+    const double scale = std::max(1.0, result.chi2 / std::max(1, n - p));
     for (int j = 0; j < p; ++j) {
-        const double standardErrorUmol = std::sqrt(scale * covariance(j, j)) * 1e6;
-        if (!std::isfinite(c[j]) || !(standardErrorUmol <= SeparableWithinUmol))
-            addNote(out, AnalysisNoteKind::NotSeparable, columns[j] + 1, 0, standardErrorUmol);
+        const int m = fit.columns[j];
+        const double standardErrorUmol = std::sqrt(scale * result.covariance(j, j)) * 1e6;
+        if (!std::isfinite(result.c[j]) || !(standardErrorUmol <= SeparableWithinUmol))
+            addNote(out, AnalysisNoteKind::NotSeparable, m + 1, 0, standardErrorUmol);
         else
-            out.fromOwnData[columns[j]] = c[j] * 1e6;
+            out.fromOwnData[m] = result.c[j] * 1e6;
         if (std::isfinite(standardErrorUmol))
-            out.standardErrorUmol[columns[j]] = standardErrorUmol;
+            out.standardErrorUmol[m] = standardErrorUmol;
     }
     if (out.rmsResidual > LargeResidualLimit)
         addNote(out, AnalysisNoteKind::LargeResidual, 0, 0, out.rmsResidual);
+}
+
+void flagNotSeparable(const FitPoints& fit, UnknownAnalysis& out)
+{
+    for (int m : fit.columns)
+        addNote(out, AnalysisNoteKind::NotSeparable, m + 1);
+}
+
+} // namespace
+
+UnknownAnalysis AnalyseUnknown(const SessionRecord& record)
+{
+    UnknownAnalysis out;
+    for (int m = 0; m < MaterialCount; ++m)
+        out.trueUmol[m] = record.unknownComposition[m];
+
+    const Absorptivities absorptivities = absorptivitiesFromDilutions(record, out);
+    if (!record.unknownMeasured) {
+        addNote(out, AnalysisNoteKind::UnknownNotMeasured);
+        return out;
+    }
+    const Reading unknown = readUnknown(record, out);
+    const FitPoints fit = choosePoints(absorptivities, unknown, out);
+    if (fit.columns.empty())
+        return out;
+    // Fewer points than two more than the compounds leave nothing to judge the fit by.
+    if (fit.points.size() < fit.columns.size() + 2) {
+        flagNotSeparable(fit, out);
+        return out;
+    }
+    const std::optional<WeightedFit> result = fitTwoPasses(fit, absorptivities, unknown);
+    if (!result) {
+        flagNotSeparable(fit, out);
+        return out;
+    }
+    describeFit(fit, absorptivities, unknown, result->c, out);
+    judgeCompounds(fit, *result, out);
     return out;
 }
 
