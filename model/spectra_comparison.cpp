@@ -322,6 +322,22 @@ std::string CalibrationText(const CalibrationLine& line)
     return text;
 }
 
+CalibrationRow CalibrationRowOf(const CalibrationLine& line)
+{
+    CalibrationRow row;
+    row.compound = MaterialName(line.material);
+    row.epsilon = line.epsilon ? FixedText(*line.epsilon, 0, 0) : "-";
+    row.rSquared = line.rSquared ? FixedText(*line.rSquared, 0, 5) : "-";
+    row.points = std::to_string(line.usedPoints);
+    auto add = [&row](int n, const char* why) {
+        if (n > 0)
+            row.leftOut += (row.leftOut.empty() ? "" : ", ") + std::to_string(n) + " " + why;
+    };
+    add(line.leftOut(ReadingUse::Saturated), "saturated");
+    add(line.leftOut(ReadingUse::ReferenceTooDark), "too dark");
+    return row;
+}
+
 std::string ClipboardText(const SpectraComparison& comparison, int index)
 {
     const std::string nm = CursorWavelengthText(index);

@@ -106,8 +106,14 @@ struct CalibrationLine {
 };
 // One line for each compound with at least two ticked dilutions scanned at the cursor, in compound order.
 std::vector<CalibrationLine> CalibrationAt(const SpectraComparison& comparison, int index);
-// "Anthracene: ε = 9470 L mol⁻¹ cm⁻¹, R² = 0.99991, 4 points; 1 saturated point left out".
+// "Anthracene: ε = 9470 L mol⁻¹ cm⁻¹, R² = 0.99991, 4 points; 1 point left out (saturated)".
 std::string CalibrationText(const CalibrationLine& line);
+// The same as a table row: compound, ε (whole L mol⁻¹ cm⁻¹), R², points used, what was left out
+// ("1 saturated", "2 too dark"); "-" for ε and R² without a fit.
+struct CalibrationRow {
+    std::string compound, epsilon, rSquared, points, leftOut;
+};
+CalibrationRow CalibrationRowOf(const CalibrationLine& line);
 
 // For a spreadsheet, tab-separated with "." decimals and a line feed after every line: the table at the
 // cursor (spectrum, µmol/L, absorbance), then, after an empty line, the calibration lines (compound,

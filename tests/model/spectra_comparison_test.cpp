@@ -301,6 +301,9 @@ TEST(Calibration, ThroughTheOriginWithASpreadsheetsRSquared)
     EXPECT_NEAR(*lines[0].rSquared, 1 - 8e-5 / 0.0584, 1e-6);
     EXPECT_EQ(lines[0].usedPoints, 2);
     EXPECT_EQ(CalibrationText(lines[0]), "Perylene: ε = 10800 L mol⁻¹ cm⁻¹, R² = 0.99863, 2 points");
+    const CalibrationRow row = CalibrationRowOf(lines[0]);
+    EXPECT_EQ(row.compound + "|" + row.epsilon + "|" + row.rSquared + "|" + row.points + "|" + row.leftOut,
+              "Perylene|10800|0.99863|2|");
 }
 
 struct LeftOutCase {
@@ -342,9 +345,11 @@ TEST_P(LeftOutTest, SaturatedPointsAreLeftOutOfTheFit)
         EXPECT_NEAR(line.points[2].absorbance, c.highest - toluene, 1e-6);
         EXPECT_NE(CalibrationText(line).find("2 points; 1 point left out (saturated)"), std::string::npos)
             << CalibrationText(line);
+        EXPECT_EQ(CalibrationRowOf(line).leftOut, "1 saturated");
     } else {
         EXPECT_GT(*line.epsilon, 25000);
         EXPECT_EQ(CalibrationText(line).find("left out"), std::string::npos);
+        EXPECT_EQ(CalibrationRowOf(line).leftOut, "");
     }
 }
 
@@ -375,6 +380,9 @@ TEST(Calibration, WhereTheReferenceWasTooDarkNoLineIsFitted)
     EXPECT_EQ(lines[0].leftOut(ReadingUse::ReferenceTooDark), 2);
     EXPECT_EQ(CalibrationText(lines[0]),
               "Anthracene: no line: fewer than two readings below 1.9; 2 points left out (reference too dark)");
+    const CalibrationRow row = CalibrationRowOf(lines[0]);
+    EXPECT_EQ(row.compound + "|" + row.epsilon + "|" + row.rSquared + "|" + row.points + "|" + row.leftOut,
+              "Anthracene|-|-|0|2 too dark");
 }
 
 // A careful student's four dilutions of each compound give the model's absorptivity at the main bands.
