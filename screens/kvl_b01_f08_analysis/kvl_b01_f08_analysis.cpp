@@ -408,15 +408,21 @@ void TFRMAN::DrawSpectra()
     legendWidth_ = 0;
     legendBox_ = QRect();
     QRect area = SpectraArea();
-    const double first = comparison_.firstNm, last = comparison_.lastNm, top = comparison_.topAbsorbance;
-    const auto xOfNm = [&](double nm) { return area.left() + (nm - first) / (last - first) * area.width(); };
-    const auto yOf = [&](double a) { return area.bottom() - std::clamp(a, 0.0, top) / top * area.height(); };
+    const double first = comparison_.firstNm, last = comparison_.lastNm;
+    const float top = comparison_.topAbsorbance;
+    const int i0 = FirstIndex(comparison_), i1 = LastIndex(comparison_);
+    // Whole pixels: the points of a spectrum across the area, and the height of an absorbance in it.
+    const auto xOf = [&](int k) { return area.left() + static_cast<int>(static_cast<double>(k - i0) * area.width() / (i1 - i0) + 0.5); };
+    const auto yOf = [&](float a) {
+        return area.bottom() - static_cast<int>(std::clamp(a, 0.0f, top) * static_cast<float>(area.height()) / top + 0.5f);
+    };
     if (!legend.empty()) {
         const QRect inside(area.right() - 3 - boxWidth, area.top() + 3, boxWidth, boxHeight);
+        const int under = i0 + static_cast<int>(static_cast<double>(inside.left() - 2 - area.left()) * (i1 - i0) / area.width());
         bool clear = true;
         for (const ComparedSpectrum& s : comparison_.spectra)
-            for (int k = WavelengthIndex(s.scanStart); clear && k <= WavelengthIndex(s.scanEnd); ++k)
-                clear = !s.scanned(k) || xOfNm(200 + k / 2.0) < inside.left() - 2 || yOf(s.absorbance[k]) > inside.bottom() + 2;
+            for (int k = std::max(WavelengthIndex(s.scanStart), under); clear && k <= WavelengthIndex(s.scanEnd); ++k)
+                clear = !s.scanned(k) || yOf(s.absorbance[k]) > inside.bottom() + 2;
         if (clear) {
             legendBox_ = inside;
         } else {
@@ -426,33 +432,55 @@ void TFRMAN::DrawSpectra()
         }
     }
 
-    DrawAxes(p, area, first, last, top, 55, 28, true, QStringLiteral("Wavelength (nm)"), QStringLiteral("Absorbance"),
+    DrawAxes(p, area, first, last, static_cast<double>(top), 55, 28, true, QStringLiteral("Wavelength (nm)"), QStringLiteral("Absorbance"),
              Ht - 4);
 
     // The spectra, each over its own scan, the Unknown last and so on top.
-    p.setClipRect(area.adjusted(0, -1, 1, 0));
-    QPolygonF curve;
+    // Thin lines of whole pixels take the painter's fastest road; every point lies inside the area already.
+    std::vector<int> xAt(static_cast<std::size_t>(i1 - i0 + 1));
+    for (int k = i0; k <= i1; ++k)
+        xAt[k - i0] = xOf(k);
+    QPolygon curve;
     curve.reserve(SpectrumPoints);
     for (const ComparedSpectrum& s : comparison_.spectra) {
-        p.setPen(QPen(ColourOf(s.colour), s.material == Unknown ? 1.6 : 1.2));
-        p.setRenderHint(QPainter::Antialiasing, true);
+        QPen pen(ColourOf(s.colour), 1);
+        pen.setCosmetic(true);
+        p.setPen(pen);
         curve.clear();
         const auto flush = [&] {
-            if (curve.size() > 1)
+            if (curve.size() > 1) {
                 p.drawPolyline(curve);
+                if (s.material == Unknown) {  // twice as thick: the same line once more a pixel lower
+                    curve.translate(0, 1);
+                    p.drawPolyline(curve);
+                }
+            }
             curve.clear();
         };
         for (int k = WavelengthIndex(s.scanStart); k <= WavelengthIndex(s.scanEnd); ++k) {
-            if (!s.scanned(k)) {  // a damaged point breaks the line
+            if (s.readings.use[k] == ReadingUse::NotScanned) {  // a damaged point breaks the line
                 flush();
                 continue;
             }
-            curve << QPointF(xOfNm(200 + k / 2.0), yOf(s.absorbance[k]));
+            const QPoint next(xAt[k - i0], yOf(s.absorbance[k]));
+            // A point on the straight line through the last two (along a row of pixels, as the flat stretches
+            // where nothing absorbs, or down a column between them) draws nothing new: the line goes on.
+            const qsizetype n = curve.size();
+            if (n >= 2) {
+                const QPoint& a = curve[n - 2];
+                QPoint& b = curve[n - 1];
+                const bool alongRow = a.y() == b.y() && b.y() == next.y();
+                const bool downColumn = a.x() == b.x() && b.x() == next.x()
+                    && (a.y() <= b.y()) == (b.y() <= next.y());
+                if (alongRow || downColumn) {
+                    b = next;
+                    continue;
+                }
+            }
+            curve << next;
         }
         flush();
     }
-    p.setClipping(false);
-    p.setRenderHint(QPainter::Antialiasing, false);
 
     // The legend: a colour sample (a compound's shades side by side) and the text.
     if (!legend.empty()) {
