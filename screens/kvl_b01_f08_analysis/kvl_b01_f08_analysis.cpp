@@ -403,7 +403,7 @@ void TFRMAN::DrawSpectra()
     int textWidth = 0;
     for (const LegendEntry& e : legend)
         textWidth = std::max(textWidth, metrics.horizontalAdvance(Text(e.text)));
-    const int boxWidth = std::min(LegendSwatch + 4 + textWidth, Wd / 3) + 8;
+    const int boxWidth = std::min(LegendSwatch + 4 + textWidth, Wd / 2) + 8;
     const int boxHeight = static_cast<int>(legend.size()) * LegendRow + 6;
     legendWidth_ = 0;
     legendBox_ = QRect();
