@@ -182,7 +182,7 @@ std::vector<LegendEntry> Legend(const SpectraComparison& comparison, int rows)
 
 double TickStep(double span, int maxTicks)
 {
-    if (!(span > 0) || maxTicks < 1)
+    if (!(span > 0) || !std::isfinite(span) || maxTicks < 1)
         return 1;
     double power = std::pow(10.0, std::floor(std::log10(span / maxTicks)));
     for (;; power *= 10)

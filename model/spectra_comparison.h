@@ -60,7 +60,8 @@ struct LegendEntry {
 // 5.20 to 103.82 µmol/L") and the Unknown.
 std::vector<LegendEntry> Legend(const SpectraComparison& comparison, int rows);
 
-// A tick spacing of 1, 2 or 5 times a power of ten that puts at most `maxTicks` ticks on `span`.
+// A tick spacing of 1, 2 or 5 times a power of ten that puts at most `maxTicks` ticks on `span`; 1 for a span
+// that is not a positive finite number.
 double TickStep(double span, int maxTicks);
 
 // Cursor positions are spectrum indices (index k is 200 + k/2 nm) on the wavelength axis.

@@ -328,6 +328,8 @@ void TFRMAN::RefreshAnalysis()
 void TFRMAN::SetCursor(int index)
 {
     cursor_ = std::clamp(index, FirstIndex(comparison_), LastIndex(comparison_));
+    if (!comparison_.spectra.empty())
+        LabelH1->setText(CursorHint);  // what Copy said belongs to the cursor it had
     PaintPlot();
 }
 

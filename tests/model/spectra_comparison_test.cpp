@@ -206,6 +206,8 @@ TEST(Comparison, TickStepsAreOneTwoOrFiveTimesAPowerOfTen)
     EXPECT_DOUBLE_EQ(TickStep(1.05, 6), 0.2);
     EXPECT_DOUBLE_EQ(TickStep(0.021, 5), 0.005);
     EXPECT_DOUBLE_EQ(TickStep(10, 10), 1);
+    for (const double nonsense : {0.0, -3.0, HUGE_VAL, std::nan("")})
+        EXPECT_DOUBLE_EQ(TickStep(nonsense, 5), 1) << nonsense;
 }
 
 // ---- the cursor ----
