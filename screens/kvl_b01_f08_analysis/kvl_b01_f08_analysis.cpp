@@ -405,7 +405,7 @@ void TFRMAN::DrawSpectra()
     int textWidth = 0;
     for (const LegendEntry& e : legend)
         textWidth = std::max(textWidth, metrics.horizontalAdvance(Text(e.text)));
-    const int boxWidth = std::min(LegendSwatch + 4 + textWidth, Wd / 2) + 8;
+    const int boxWidth = std::min(LegendSwatch + 4 + textWidth, Wd * 3 / 5) + 12;
     const int boxHeight = static_cast<int>(legend.size()) * LegendRow + 6;
     legendWidth_ = 0;
     legendBox_ = QRect();
@@ -611,8 +611,11 @@ void TFRMAN::drawCalibration()
     p.setClipRect(area.adjusted(-4, -4, 4, 4));
     for (const CalibrationLine& line : lines_) {
         if (line.epsilon) {
+            // Ended where it leaves the area, so that it keeps its slope.
+            const double slope = *line.epsilon * 1e-6;  // absorbance per µmol/L
+            const double cEnd = slope > 0 ? std::min(cMax, aMax / slope) : cMax;
             p.setPen(QPen(ColourOf(CompoundColour(line.material)), 1.2));
-            p.drawLine(QPointF(xOf(0), yOf(0)), QPointF(xOf(cMax), yOf(*line.epsilon * cMax * 1e-6)));
+            p.drawLine(QPointF(xOf(0), yOf(0)), QPointF(xOf(cEnd), yOf(slope * cEnd)));
         }
         for (const CalibrationPoint& pt : line.points) {
             // A point the fit leaves out is drawn hollow.
