@@ -415,9 +415,8 @@ void TFRMAN::DrawSpectra()
     const int i0 = FirstIndex(comparison_), i1 = LastIndex(comparison_);
     // Whole pixels: the points of a spectrum across the area, and the height of an absorbance in it.
     const auto xOf = [&](int k) { return area.left() + static_cast<int>(static_cast<double>(k - i0) * area.width() / (i1 - i0) + 0.5); };
-    const auto yOf = [&](float a) {
-        return area.bottom() - static_cast<int>(std::clamp(a, 0.0f, top) * static_cast<float>(area.height()) / top + 0.5f);
-    };
+    float pixelsPerUnit = static_cast<float>(area.height()) / top;
+    const auto yOf = [&](float a) { return area.bottom() - static_cast<int>(std::clamp(a, 0.0f, top) * pixelsPerUnit + 0.5f); };
     if (!legend.empty()) {
         const QRect inside(area.right() - 3 - boxWidth, area.top() + 3, boxWidth, boxHeight);
         const int under = i0 + static_cast<int>(static_cast<double>(inside.left() - 2 - area.left()) * (i1 - i0) / area.width());
@@ -430,6 +429,7 @@ void TFRMAN::DrawSpectra()
         } else {
             legendWidth_ = boxWidth;
             area = SpectraArea();
+            pixelsPerUnit = static_cast<float>(area.height()) / top;
             legendBox_ = QRect(Wd - 4 - boxWidth, 4, boxWidth, boxHeight);
         }
     }
@@ -442,7 +442,7 @@ void TFRMAN::DrawSpectra()
     std::vector<int> xAt(static_cast<std::size_t>(i1 - i0 + 1));
     for (int k = i0; k <= i1; ++k)
         xAt[k - i0] = xOf(k);
-    QPolygon curve;
+    std::vector<QPoint> curve;
     curve.reserve(SpectrumPoints);
     for (const ComparedSpectrum& s : comparison_.spectra) {
         QPen pen(ColourOf(s.colour), 1);
@@ -450,36 +450,38 @@ void TFRMAN::DrawSpectra()
         p.setPen(pen);
         curve.clear();
         const auto flush = [&] {
-            if (curve.size() > 1) {
-                p.drawPolyline(curve);
+            const int n = static_cast<int>(curve.size());
+            if (n > 1) {
+                p.drawPolyline(curve.data(), n);
                 if (s.material == Unknown) {  // twice as thick: the same line once more a pixel lower
-                    curve.translate(0, 1);
-                    p.drawPolyline(curve);
+                    for (QPoint& point : curve)
+                        point.ry() += 1;
+                    p.drawPolyline(curve.data(), n);
                 }
             }
             curve.clear();
         };
+        const std::uint8_t* use = reinterpret_cast<const std::uint8_t*>(s.readings.use.data());
         for (int k = WavelengthIndex(s.scanStart); k <= WavelengthIndex(s.scanEnd); ++k) {
-            if (s.readings.use[k] == ReadingUse::NotScanned) {  // a damaged point breaks the line
+            if (use[k] == static_cast<std::uint8_t>(ReadingUse::NotScanned)) {  // a damaged point breaks the line
                 flush();
                 continue;
             }
             const QPoint next(xAt[k - i0], yOf(s.absorbance[k]));
             // A point on the straight line through the last two (along a row of pixels, as the flat stretches
             // where nothing absorbs, or down a column between them) draws nothing new: the line goes on.
-            const qsizetype n = curve.size();
+            const std::size_t n = curve.size();
             if (n >= 2) {
-                const QPoint& a = curve[n - 2];
+                const QPoint a = curve[n - 2];
                 QPoint& b = curve[n - 1];
                 const bool alongRow = a.y() == b.y() && b.y() == next.y();
-                const bool downColumn = a.x() == b.x() && b.x() == next.x()
-                    && (a.y() <= b.y()) == (b.y() <= next.y());
+                const bool downColumn = a.x() == b.x() && b.x() == next.x() && (a.y() <= b.y()) == (b.y() <= next.y());
                 if (alongRow || downColumn) {
                     b = next;
                     continue;
                 }
             }
-            curve << next;
+            curve.push_back(next);
         }
         flush();
     }
@@ -501,7 +503,7 @@ void TFRMAN::DrawSpectra()
             p.fillRect(x0, y + 5, std::max(1, x1 - x0), 3, ColourOf(colours[c]));
         }
         p.setPen(Qt::black);
-        p.drawText(QRect(textLeft, y, textRoom, LegendRow), Qt::AlignLeft | Qt::AlignVCenter,
+        p.drawText(textLeft, y + (LegendRow - metrics.height()) / 2 + metrics.ascent(),
                    metrics.elidedText(Text(legend[i].text), Qt::ElideRight, textRoom));
     }
     p.end();
@@ -558,8 +560,7 @@ void TFRMAN::fillTables()
         SetCell(StringGrid1, static_cast<int>(i), 1, rows[i].concentration, true);
         SetCell(StringGrid1, static_cast<int>(i), 2, rows[i].absorbance, true);
     }
-    StringGrid1->setHorizontalHeaderItem(
-        2, new QTableWidgetItem(QStringLiteral("A at %1").arg(Text(CursorWavelengthText(cursor_)))));
+    StringGrid1->horizontalHeaderItem(2)->setText(QStringLiteral("A at %1").arg(Text(CursorWavelengthText(cursor_))));
     StringGrid2->setRowCount(static_cast<int>(lines_.size()));
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const CalibrationRow row = CalibrationRowOf(lines_[i]);
