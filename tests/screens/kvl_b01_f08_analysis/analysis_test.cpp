@@ -220,6 +220,36 @@ private slots:
             QStringLiteral("Anthracene: ε = ")));
     }
 
+    // Dragging with the button held takes the cursor along; the plot shows a focus mark while it has the keyboard.
+    void dragAndFocusMark()
+    {
+        ShowScreen(ScreenId::Export);
+        ClickButton(FRMEX, "ButtonS2");
+        clickBox("CheckBoxC01");
+        ClickButton(FRMEX, "ButtonM3");
+        const QRect area = FRMAN->SpectraArea();
+        const auto indexAt = [&](int x) {
+            return CursorAtFraction(FRMAN->Comparison(), static_cast<double>(x - area.left()) / area.width());
+        };
+        const int from = area.left() + 40, to = area.left() + 120;
+        QTest::mousePress(FRMAN->PaintBox1, Qt::LeftButton, {}, QPoint(from, area.center().y()));
+        QCOMPARE(FRMAN->CursorIndex(), indexAt(from));
+        QTest::mouseMove(FRMAN->PaintBox1, QPoint(to, area.center().y()));
+        QTest::mouseRelease(FRMAN->PaintBox1, Qt::LeftButton, {}, QPoint(to, area.center().y()));
+        QCOMPARE(FRMAN->CursorIndex(), indexAt(to));
+
+        QApplication::setActiveWindow(FRMAN);
+        const QPoint edge(2, FRMAN->PaintBox1->height() / 2);
+        FRMAN->PaintBox1->setFocus();
+        QVERIFY(FRMAN->PaintBox1->hasFocus());
+        QCOMPARE(FRMAN->PaintBox1->grab().toImage().pixelColor(edge),
+                 FRMAN->PaintBox1->palette().color(QPalette::Highlight));
+        FRMAN->EditW1->setFocus();
+        QCOMPARE(FRMAN->PaintBox1->grab().toImage().pixelColor(edge), FRMAN->PaintBox1->Picture.toImage().pixelColor(edge));
+        QVERIFY(FRMAN->PaintBox1->grab().toImage().pixelColor(edge) != FRMAN->PaintBox1->palette().color(QPalette::Highlight));
+        ClickButton(FRMAN, "ButtonM2");
+    }
+
     void copyPutsTheTableAndTheLinesOnTheClipboard()
     {
         ShowScreen(ScreenId::Export);
