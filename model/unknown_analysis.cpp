@@ -80,25 +80,16 @@ Reading readSpectrum(const float* absorbance, const float* transmittance, std::i
                      std::int32_t speedCode)
 {
     Reading r;
-    const int first = WavelengthIndex(clampedWavelength(start));
-    const int last = WavelengthIndex(clampedWavelength(end));
-    r.withoutReference = readWithoutReference(absorbance, first, last);
+    const CompoundReadings compounds = ReadCompounds(absorbance, transmittance, start, end);
+    r.absorbance = compounds.absorbance;
+    r.withoutReference = compounds.withoutReference;
     const Spectrum& toluene = TolueneAbsorbance();
-    for (int k = first; k <= last; ++k) {
-        const double stored = absorbance[k];
-        if (!std::isfinite(stored))
+    for (int k = 0; k < SpectrumPoints; ++k) {
+        if (compounds.use[k] != ReadingUse::Usable)
             continue;
-        // What the detector saw through the whole cuvette: the clip at 2.0 and the darkness near it
-        // make a reading of 1.9 or more meaningless, and so does a point where the reference was too
-        // dark (stored as exactly 0 and 1 in the toluene's opaque region).
-        const double cuvette = r.withoutReference ? stored : stored + toluene[k];
-        const bool referenceTooDark = !r.withoutReference && stored == 0.0f && transmittance[k] == 1.0f
-            && toluene[k] >= 1.5f;
-        if (cuvette >= HighestUsableReading || stored >= HighestUsableReading || referenceTooDark)
-            continue;
-        r.absorbance[k] = static_cast<float>(r.withoutReference ? stored - toluene[k] : stored);
         r.usable[k] = true;
-        r.sigma[k] = readingSigma(k, cuvette, speedCode);
+        const double stored = absorbance[k];
+        r.sigma[k] = readingSigma(k, r.withoutReference ? stored : stored + toluene[k], speedCode);
     }
     return r;
 }
@@ -144,6 +135,54 @@ void addNote(UnknownAnalysis& out, AnalysisNoteKind kind, int material = 0, int 
     out.notes.push_back({kind, material, slot, value});
 }
 
+} // namespace
+
+CompoundReadings ReadCompounds(const float* absorbance, const float* transmittance, std::int32_t scanStart,
+                               std::int32_t scanEnd)
+{
+    CompoundReadings r;
+    const int first = WavelengthIndex(clampedWavelength(scanStart));
+    const int last = WavelengthIndex(clampedWavelength(scanEnd));
+    r.withoutReference = readWithoutReference(absorbance, first, last);
+    const Spectrum& toluene = TolueneAbsorbance();
+    for (int k = first; k <= last; ++k) {
+        const double stored = absorbance[k];
+        if (!std::isfinite(stored))
+            continue;
+        // What the detector saw through the whole cuvette: the clip at 2.0 and the darkness near it
+        // make a reading of 1.9 or more meaningless, and so does a point where the reference was too
+        // dark (stored as exactly 0 and 1 in the toluene's opaque region).
+        const double cuvette = r.withoutReference ? stored : stored + toluene[k];
+        if (!r.withoutReference && stored == 0.0f && transmittance[k] == 1.0f && toluene[k] >= 1.5f) {
+            r.use[k] = ReadingUse::ReferenceTooDark;
+            continue;
+        }
+        if (cuvette >= HighestUsableReading || stored >= HighestUsableReading) {
+            r.use[k] = ReadingUse::Saturated;
+            continue;
+        }
+        r.absorbance[k] = static_cast<float>(r.withoutReference ? stored - toluene[k] : stored);
+        r.use[k] = ReadingUse::Usable;
+    }
+    return r;
+}
+
+std::optional<double> DilutionConcentration(const SessionRecord& record, int material, int slot)
+{
+    if (material < 1 || material > MaterialCount || slot < 1 || slot > SlotCount)
+        return std::nullopt;
+    const int m = material - 1, s = slot - 1;
+    if (!record.measured[m][s] || !record.stockPrepared[m] || !record.dilutionPrepared[m][s])
+        return std::nullopt;
+    const double molar = static_cast<double>(record.dilutionFactor[m][s])
+        * static_cast<double>(record.stockConcentration[m]) / static_cast<double>(MolecularWeight(material));
+    if (!std::isfinite(molar) || molar <= 0)
+        return std::nullopt;
+    return molar;
+}
+
+namespace {
+
 // Step 1: each compound's absorptivity from the student's own dilutions; every measured dilution goes
 // into the standards, with a note for a Fast scan or a missing reference, and a compound without a
 // usable one gets its note.
@@ -155,12 +194,10 @@ Absorptivities absorptivitiesFromDilutions(const SessionRecord& record, UnknownA
         std::array<double, SpectrumPoints> sumCA{}, sumCC{}, sumCCSigma2{};
         int measured = 0;
         for (int s = 0; s < SlotCount; ++s) {
-            if (!record.measured[m][s] || !record.stockPrepared[m] || !record.dilutionPrepared[m][s])
+            const std::optional<double> concentration = DilutionConcentration(record, m + 1, s + 1);
+            if (!concentration)
                 continue;
-            const double molar = static_cast<double>(record.dilutionFactor[m][s])
-                * static_cast<double>(record.stockConcentration[m]) / static_cast<double>(MolecularWeight(m + 1));
-            if (!std::isfinite(molar) || molar <= 0)
-                continue;
+            const double molar = *concentration;
             ++measured;
             const Reading r = readSpectrum(record.absorbance[m][s], record.transmittance[m][s], record.scanStart[m][s],
                                            record.scanEnd[m][s], record.scanSpeed[m][s]);

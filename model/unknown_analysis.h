@@ -8,6 +8,7 @@
 #include "session/session_record.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -72,6 +73,28 @@ inline constexpr double ReadingSigmaFloor = 2e-3;
 inline constexpr double LargeResidualLimit = 0.02;
 // Main band of each compound, nm.
 inline constexpr std::array<int, MaterialCount> MainBandNm = {293, 359, 439};
+
+// How the analysis takes one point of a stored spectrum.
+enum class ReadingUse : std::uint8_t {
+    NotScanned,        // outside the scan range, or not a number (a damaged file)
+    Usable,
+    Saturated,         // 1.9 or more with the toluene counted: clipped or too dark to trust
+    ReferenceTooDark,  // the reference read 1.9 or more there, so the sample reads exactly 0
+};
+// A stored spectrum as the analysis reads it: the compounds' absorbance alone (a spectrum read without a
+// saved reference holds the toluene, which is taken out) and how each point can be used.
+struct CompoundReadings {
+    Spectrum absorbance{};
+    std::array<ReadingUse, SpectrumPoints> use{};
+    bool withoutReference = false;
+};
+CompoundReadings ReadCompounds(const float* absorbance, const float* transmittance, std::int32_t scanStart,
+                               std::int32_t scanEnd);
+
+// Molar concentration (mol/l) of a measured dilution of compound `material` (1..3) in `slot` (1..10): stock
+// concentration × dilution factor / molecular weight. Empty unless stock, dilution and measurement are all
+// stored and the value is a positive number.
+std::optional<double> DilutionConcentration(const SessionRecord& record, int material, int slot);
 
 // The analysis of one session:
 // - a reading is used where the cuvette, toluene counted, reads below HighestUsableReading and its
