@@ -79,7 +79,11 @@ TEST_F(AdminGenerateTest, OneSessionOutcomes)
         {{"--reference", ""}, "", 1, "Invalid filename.", nullptr},
         {{"--reference", "X", "--anthracene", "1,5"}, "", 1, "Invalid value. (--anthracene \"1,5\"", nullptr},
         {{"--reference", "X", "--perylene", "101"}, "", 1, "Invalid value. (--perylene", nullptr},
-        {{"--reference", "A/B"}, "", 1, "File creation failed.", nullptr},
+        {{"--reference", "A/B"}, "", 1, "Invalid filename. (reference \"A/B\" cannot name a file", nullptr},
+        {{"--reference", "AB 03"}, "", 1, "Invalid filename. (reference \"AB 03\" holds a space", nullptr},
+        {{"--reference", std::string(33, 'r')}, "", 1, "is 33 bytes long", nullptr},
+        {{"--reference", "X"}, std::string(33, 'p') + "\n", 1, "password is 33 bytes long", nullptr},
+        {{"--reference", " spaced ", "--name", " Ann "}, " Pw \n", 0, "Session file created.", "SPACED"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
