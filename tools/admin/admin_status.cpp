@@ -24,7 +24,10 @@ void usage(std::FILE* to)
                "per compound the stock solution, how many dilutions are prepared and how many spectra are\n"
                "measured, then whether the Unknown is measured. A file that is no session file is listed as\n"
                "damaged. Conflict copies (another computer's version of a session, kept by the program when\n"
-               "two saved the same session) are listed under their session file.\n",
+               "two saved the same session) are listed under their session file.\n"
+               "\n"
+               "Exit status: 0 when every session file could be read, 1 when one is damaged or unreadable (or\n"
+               "Sessions cannot be listed), 2 for wrong usage.\n",
                to);
 }
 
@@ -137,5 +140,5 @@ int AdminStatus(const AdminArgs& args)
     if (copyCount)
         std::printf(", %zu conflict cop%s", copyCount, copyCount == 1 ? "y" : "ies");
     std::printf(".\n");
-    return 0;
+    return damaged == 0 ? 0 : 1;
 }
