@@ -6,6 +6,7 @@
 #include "screens/kvl_b01_f05_export/report_date_text.h"
 #include "session/session_record.h"
 #include "tools/admin/admin_console.h"
+#include "tools/admin/admin_csv.h"
 #include "tools/admin/admin_sessions.h"
 #include "tools/admin/output_guard.h"
 
@@ -39,7 +40,8 @@ void usage(std::FILE* to)
                "  --output-dir DIR  write one <REFERENCE>.csv per session file into DIR (made if missing)\n"
                "  --wide            one table for spreadsheets instead: the header wavelength, then a column\n"
                "                    per chosen measurement (\"Acenaphthene 01\", ..., \"Unknown\"), one row per\n"
-               "                    0.5 nm over their scan ranges, each cell the stored absorbance\n"
+               "                    0.5 nm over their scan ranges, each cell the stored absorbance (UTF-8 with\n"
+               "                    a byte-order mark, as every CSV table the tool writes)\n"
                "\n"
                "A SESSION may also be given as a reference when Sessions/<REFERENCE>.kvl exists.\n"
                "A report is never written over a session file: an output that is one of the session files\n"
@@ -290,7 +292,8 @@ int AdminExport(const AdminArgs& args)
         int sections = 0;
         const ExportSelection selection = selectionFor(*record, opts, shown, sections);
         console.prefix = "vistrel-admin export: " + PrintableText(target) + ": ";
-        const bool ok = opts.wide ? WriteReportFile(target, WideReportText(selection, *record))
+        // The wide table is the tool's own CSV: a byte-order mark first, as every CSV the tool writes.
+        const bool ok = opts.wide ? WriteReportFile(target, std::string(Utf8Bom) + WideReportText(selection, *record))
                                   : WriteReport(target, selection, *record, dateTime);
         if (!ok) {
             ++failures;
