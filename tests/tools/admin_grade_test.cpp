@@ -169,6 +169,27 @@ TEST_F(AdminGradeTest, TheToleranceDecidesBothWays)
     }
 }
 
+TEST_F(AdminGradeTest, AnswersAsAEuropeanSpreadsheetSavesThem)
+{
+    WriteFileBytes(classDir->path() / "answers-eu.csv",
+                   "\xEF\xBB\xBFReference;Acenaphthene;Anthracene;Perylene\r\n"
+                   " ann ; 20,9 ;;74\r\n");
+    const AdminRun run = grade({"--answers", "answers-eu.csv", "--output", "eu.csv", sessions("ANN")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto rows = csvRows(ReadFileBytes(classDir->path() / "eu.csv"));
+    ASSERT_EQ(rows["ANN/Acenaphthene"].size(), 9u);
+    EXPECT_EQ(rows["ANN/Acenaphthene"][Answer], "20.90");
+    EXPECT_EQ(rows["ANN/Anthracene"][Answer], "");
+    EXPECT_EQ(rows["ANN/Perylene"][Answer], "74.00");
+
+    WriteFileBytes(classDir->path() / "answers-bad.csv", "reference;acenaphthene;perylene\r\n");
+    const AdminRun bad = grade({"--answers", "answers-bad.csv", "--output", "eu.csv", sessions("ANN")});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.err.find("found 3 fields separated by semicolons: reference;acenaphthene;perylene"),
+              std::string::npos)
+        << bad.err;
+}
+
 TEST(JudgeAnswer, TheLargerOfThePercentageAndTheFloor)
 {
     const struct {

@@ -1,6 +1,7 @@
 // Rosters as spreadsheets save them: the separator found from the header, decimal commas, a byte-order
 // mark, CR LF, spaces around fields, and every row checked by the admin tool's rules with its line.
 #include "tools/admin/admin_roster.h"
+#include "tools/admin/admin_csv.h"
 
 #include <gtest/gtest.h>
 
@@ -107,3 +108,18 @@ TEST(ReadRoster, CountsBadRowsOnceEach)
 }
 
 } // namespace
+
+TEST(WithDecimalPoint, OnlyASingleCommaAfterASemicolonOrATab)
+{
+    const struct {
+        const char* number;
+        char separator;
+        const char* read;
+    } cases[] = {
+        {"60,5", ';', "60.5"},   {"60,5", '\t', "60.5"}, {"60,5", ',', "60,5"},  // a comma file splits it anyway
+        {"60.5", ';', "60.5"},   {"1.234,5", ';', "1.234,5"},                    // thousands: left to refuse
+        {"1,2,3", ';', "1,2,3"}, {",5", ';', ".5"},       {"", ';', ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithDecimalPoint(c.number, c.separator), c.read) << c.number;
+}

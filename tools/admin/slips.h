@@ -12,5 +12,5 @@ struct Slip {
 };
 
 // One self-contained HTML page (no script, nothing from elsewhere): the slips in two columns with
-// dashed cut lines between them, ten to an A4 page in print. Every text is escaped.
+// dashed cut lines between them, laid out for A4 in print. Every text is escaped.
 std::string SlipsPage(const std::vector<Slip>& slips);
