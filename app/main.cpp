@@ -5,7 +5,8 @@
 // A working folder without Sessions gets one, with the demonstration session DEMO in it.
 #include "app/shell.h"
 #include "app/startup.h"
-#include "app/working_folder.h"
+#include "appcore/version.h"
+#include "appcore/working_folder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,7 +54,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vistrel"));
     QApplication::setOrganizationName(QStringLiteral("vistrel"));
-    QApplication::setApplicationVersion(QStringLiteral(VISTREL_VERSION));
+    QApplication::setApplicationVersion(QStringLiteral(VISTREL_DISPLAY_VERSION));
 
     const QString folder = ChooseWorkingFolder(QApplication::arguments());
     if (!QDir::setCurrent(folder)) {

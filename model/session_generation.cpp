@@ -2,6 +2,7 @@
 
 #include "model/number_text.h"
 #include "session/dialogs.h"
+#include "session/file_io.h"
 #include "session/session_record.h"
 
 #include <charconv>

@@ -1,7 +1,7 @@
 #include "screens/kvl_b01_f05_export/kvl_b01_f05_export.h"
 
 #include "app/form_controls.h"
-#include "screens/kvl_b01_f05_export/report_date_text.h"
+#include "appcore/report_date_text.h"
 #include "session/session_record.h"
 
 #include <QDir>

@@ -4,9 +4,6 @@
 #include "model/number_text.h"
 #include "session/dialogs.h"
 
-#include <QFocusEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -93,98 +90,7 @@ QColor ColourOf(IndicatorColour colour)
 }
 
 QString Text(std::string_view text) { return DisplayText(text); }
-std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 } // namespace
-
-// ---- small controls ----
-
-void FormEdit::focusOutEvent(QFocusEvent* event)
-{
-    QLineEdit::focusOutEvent(event);
-    // Only the user moving to another control of the form is an Exit. A message box or another window
-    // taking the focus is not (it would run the check again from inside itself), nor is the edit being
-    // hidden or disabled by an operation (that would run a check in the middle of the operation).
-    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
-        return;
-    if (!isVisibleTo(window()) || !isEnabled())
-        return;
-    if (onExit)
-        onExit();
-}
-
-void FormEdit::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (onKeyPress)
-            onKeyPress(13);
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
-}
-
-HorizontalUpDown::HorizontalUpDown(QWidget* parent)
-    : QWidget(parent)
-{
-    Prev = new QToolButton(this);
-    Prev->setObjectName(QStringLiteral("UpDown1Prev"));
-    Prev->setArrowType(Qt::LeftArrow);
-    Next = new QToolButton(this);
-    Next->setObjectName(QStringLiteral("UpDown1Next"));
-    Next->setArrowType(Qt::RightArrow);
-    QObject::connect(Prev, &QToolButton::clicked, this, [this] { step(-1); });
-    QObject::connect(Next, &QToolButton::clicked, this, [this] { step(+1); });
-}
-
-void HorizontalUpDown::setBounds(int lower, int upper)
-{
-    lower_ = lower;
-    upper_ = std::max(lower, upper);
-    position_ = std::clamp(position_, lower_, upper_);
-}
-
-void HorizontalUpDown::resizeEvent(QResizeEvent*)
-{
-    const int half = width() / 2;
-    Prev->setGeometry(0, 0, half, height());
-    Next->setGeometry(half, 0, width() - half, height());
-}
-
-void HorizontalUpDown::setPosition(int position) { position_ = std::clamp(position, lower_, upper_); }
-
-void HorizontalUpDown::step(int delta)
-{
-    setPosition(position_ + delta);
-    if (onClick)
-        onClick();
-}
-
-void ShapeCircle::setBrushColor(const QColor& colour)
-{
-    colour_ = colour;
-    update();
-}
-
-void ShapeCircle::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::black);
-    p.setBrush(colour_);
-    const int d = std::min(width(), height()) - 1;
-    p.drawEllipse((width() - 1 - d) / 2, (height() - 1 - d) / 2, d, d);
-}
-
-void PlotBox::paintEvent(QPaintEvent*)
-{
-    if (onPaint)
-        onPaint();
-}
-
-void PlotBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
-        onClick(event->position().toPoint().x());
-}
 
 // ---- the form ----
 
@@ -562,7 +468,7 @@ void TFRMME::DrawPlot()
                 p.drawLine(1, y, 4, y);
                 p.setPen(Qt::black);
                 p.drawText(QRect(6, y - 7, 60, 30), Qt::AlignLeft | Qt::AlignTop,
-                           QString::fromStdString(FixedText(v, width, decimals)));
+                           qtext(FixedText(v, width, decimals)));
             }
         }
     }
@@ -577,9 +483,9 @@ void TFRMME::DrawPlot()
     // 7. Readouts at the cursor, both kinds whatever the mode.
     const Spectrum& abs = s.sampleLoaded ? s.sampleAbs : s.referenceAbs;
     const Spectrum& tra = s.sampleLoaded ? s.sampleTra : s.referenceTra;
-    LabelC1->setText(QString::fromStdString("Abs = " + FixedText(abs[ci], 6, 4)));
-    LabelC2->setText(QString::fromStdString("Tra = " + FixedText(tra[ci], 6, 4)));
-    EditC1->setText(QString::fromStdString(FixedText(ci / 2.0 + 200, 5, 1)));
+    LabelC1->setText(qtext("Abs = " + FixedText(abs[ci], 6, 4)));
+    LabelC2->setText(qtext("Tra = " + FixedText(tra[ci], 6, 4)));
+    EditC1->setText(qtext(FixedText(ci / 2.0 + 200, 5, 1)));
 
     // 8. The finished picture replaces the shown one in one step.
     PlotPicture = picture;

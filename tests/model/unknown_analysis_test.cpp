@@ -1,7 +1,7 @@
 // The Unknown worked out from a simulated careful student's own data, across the allowed range.
 #include "model/unknown_analysis.h"
 #include "model/spectrometer.h"
-#include "tests/support/careful_student.h"
+#include "tools/careful_student/careful_student.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // vistrel-admin grade on a small class of simulated careful students, run as the real program.
 #include "model/spectrometer.h"
 #include "session/session_record.h"
-#include "tests/support/careful_student.h"
+#include "tools/careful_student/careful_student.h"
 #include "tests/support/test_support.h"
 #include "tests/tools/admin_runner.h"
 #include "tools/admin/admin_csv.h"

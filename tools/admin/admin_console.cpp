@@ -1,5 +1,7 @@
 #include "tools/admin/admin_console.h"
 
+#include "appcore/version.h"
+
 #include <QString>
 
 #include <cstdio>

@@ -3,7 +3,7 @@
 
 #include "model/report_writer.h"
 #include "model/wide_report.h"
-#include "screens/kvl_b01_f05_export/report_date_text.h"
+#include "appcore/report_date_text.h"
 #include "session/session_record.h"
 #include "tools/admin/admin_console.h"
 #include "tools/admin/admin_csv.h"

@@ -4,6 +4,7 @@
 
 #include "model/session_generation.h"
 #include "model/unknown_analysis.h"
+#include "session/file_io.h"
 #include "session/session_record.h"
 #include "tools/admin/admin_console.h"
 #include "tools/admin/admin_roster.h"

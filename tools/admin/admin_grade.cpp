@@ -4,6 +4,7 @@
 
 #include "model/number_parse.h"
 #include "model/unknown_analysis.h"
+#include "session/file_io.h"
 #include "session/session_record.h"
 #include "tools/admin/admin_console.h"
 #include "tools/admin/admin_csv.h"

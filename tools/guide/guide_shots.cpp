@@ -1,6 +1,6 @@
 #include "tools/guide/guide_shots.h"
 
-#include "app/settings/supervisor_settings.h"
+#include "appcore/supervisor_settings.h"
 #include "app/shell.h"
 #include "app/startup.h"
 #include "model/random_source.h"

@@ -3,7 +3,7 @@
 #include "model/report_writer.h"
 #include "screens/kvl_b01_f03_session/kvl_b01_f03_session.h"
 #include "screens/kvl_b01_f05_export/kvl_b01_f05_export.h"
-#include "screens/kvl_b01_f05_export/report_date_text.h"
+#include "appcore/report_date_text.h"
 #include "tests/support/screen_test_support.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "tests/support/careful_student.h"
+#include "tools/careful_student/careful_student.h"
 
 #include "model/random_source.h"
 #include "model/scan_engine.h"
