@@ -258,7 +258,7 @@ TEST_F(AdminGradeTest, WrongUsageWritesNothing)
         {{"--html", "w.html", "--output", "Sessions/BEN.kvl", "BEN"}, 2, "would replace a session file"},
         {{"--answers", "bad-answers.csv", "--output", "w.csv", "ANN"}, 1, "the first line must be the header"},
         {{"--answers", "bad-number.csv", "--output", "w.csv", "ANN"}, 1, "\"x\" is no concentration"},
-        {{"--answers", "missing.csv", "--output", "w.csv", "ANN"}, 1, "cannot read missing.csv"},
+        {{"--answers", "missing.csv", "--output", "w.csv", "ANN"}, 1, "cannot read /"},  // named in full
     };
     const std::string annBefore = ReadFileBytes(classDir->path() / "Sessions" / "ANN.kvl");
     for (const auto& c : cases) {

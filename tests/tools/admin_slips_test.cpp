@@ -45,7 +45,7 @@ TEST_F(AdminSlipsTest, ASlipPerStudentWithNoComposition)
     ::umask(oldMask);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("2 session files created, 1 kept, 0 failed."), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("3 slips written to slips.html"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("3 slips written to " + (dir.path() / "slips.html").string()), std::string::npos) << run.out;
 
     const std::string page = ReadFileBytes(dir.path() / "slips.html");
     EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0u);

@@ -7,6 +7,7 @@
 #include "session/session_record.h"
 #include "tools/admin/admin_console.h"
 #include "tools/admin/admin_csv.h"
+#include "tools/admin/admin_folder.h"
 #include "tools/admin/admin_sessions.h"
 #include "tools/admin/output_guard.h"
 
@@ -248,6 +249,12 @@ int AdminExport(const AdminArgs& args)
         return 2;
     }
 
+    // Files named on the command line are taken from the folder the command was started in; a bare
+    // reference names a session file of the working folder.
+    opts.output = CommandLinePath(opts.output);
+    opts.outputDir = CommandLinePath(opts.outputDir);
+    if (!EnterWorkingFolder())
+        return 2;
     if (!outputsAreSafe(opts))
         return 2;
 

@@ -7,6 +7,7 @@
 #include "session/file_io.h"
 #include "session/session_record.h"
 #include "tools/admin/admin_console.h"
+#include "tools/admin/admin_folder.h"
 #include "tools/admin/admin_roster.h"
 #include "tools/admin/output_guard.h"
 #include "tools/admin/slips.h"
@@ -54,15 +55,8 @@ void usage(std::FILE* to)
                "what its file holds). Hand these out; the text records are the teacher's.\n"
                "\n"
                "Exit status: 0 when every session file asked for was written (or kept), 1 otherwise, 2 for\n"
-               "wrong usage. The folder Sessions must exist in the working folder.\n",
+               "wrong usage. The working folder must hold Sessions (vistrel-admin -C DIR init makes it).\n",
                to);
-}
-
-void hintWhenNoSessionsFolder()
-{
-    std::error_code ec;
-    if (!fs::is_directory("Sessions", ec))
-        std::fprintf(stderr, "(there is no folder Sessions in %s)\n", fs::current_path(ec).string().c_str());
 }
 
 // What the command line asked for; a value is absent when its option was not given.
@@ -158,7 +152,7 @@ int generateOne(const GenerateOptions& opts, ConsoleDialogs& dialogs)
     case GenerationOutcome::InvalidConcentration1:
     case GenerationOutcome::InvalidConcentration2:
     case GenerationOutcome::InvalidConcentration3: std::fprintf(stderr, "%s\n", result.message.c_str()); break;
-    case GenerationOutcome::SaveFailed: hintWhenNoSessionsFolder(); break;
+    case GenerationOutcome::SaveFailed: break;  // the save has said why
     }
 
     bool textRecordOk = true;
@@ -189,11 +183,8 @@ int generateRoster(const GenerateOptions& opts, ConsoleDialogs& dialogs)
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         const int why = errno;
-        // The path as it was tried: with -C a relative name is taken from DIR.
-        std::error_code ec;
-        const fs::path tried = fs::absolute(path, ec);
-        std::fprintf(stderr, "vistrel-admin generate: cannot read the roster %s: %s\n",
-                     (ec ? fs::path(path) : tried).string().c_str(), std::strerror(why));
+        std::fprintf(stderr, "vistrel-admin generate: cannot read the roster %s: %s\n", PrintableText(path).c_str(),
+                     std::strerror(why));
         return 1;
     }
     const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -252,8 +243,6 @@ int generateRoster(const GenerateOptions& opts, ConsoleDialogs& dialogs)
         if (showProgress && (done % 10 == 0 || done == roster.sessions.size()))
             std::fprintf(stderr, "%zu of %zu rows done\n", done, roster.sessions.size());
     }
-    if (failed || recordsFailed)
-        hintWhenNoSessionsFolder();
     // Rows are counted once each: a text record that failed is counted apart from its session file.
     std::printf("%zu session file%s created, %zu kept, %zu failed.", created, created == 1 ? "" : "s", kept, failed);
     if (recordsFailed)
@@ -302,8 +291,9 @@ int AdminGenerate(const AdminArgs& args)
     };
     opts.reference = given(referenceOption, reference);
     opts.name = given(nameOption, name);
-    opts.roster = given(rosterOption, roster);
-    opts.slips = given(slipsOption, slips);
+    // Files named on the command line are taken from the folder the command was started in.
+    opts.roster = given(rosterOption, CommandLinePath(roster));
+    opts.slips = given(slipsOption, CommandLinePath(slips));
     for (int c = 0; c < 3; ++c)
         opts.concentrations[c] = given(concentrationOptions[c], concentrations[c]);
 
@@ -329,6 +319,11 @@ int AdminGenerate(const AdminArgs& args)
         usage(stderr);
         return 2;
     }
+    if (!EnterWorkingFolder())
+        return 2;
+    // Without Sessions no session file can be made: said once, before anything is tried.
+    if (!SessionsFolderReady())
+        return 1;
     ConsoleDialogs dialogs;
     return fromRoster ? generateRoster(opts, dialogs) : generateOne(opts, dialogs);
 }

@@ -8,6 +8,7 @@
 #include "session/session_record.h"
 #include "tools/admin/admin_console.h"
 #include "tools/admin/admin_csv.h"
+#include "tools/admin/admin_folder.h"
 #include "tools/admin/admin_sessions.h"
 #include "tools/admin/grade_report.h"
 #include "tools/admin/gradebook.h"
@@ -169,6 +170,13 @@ int AdminGrade(const AdminArgs& args)
     app.add_option("sessions", sessions);
     if (const auto status = ParseCommand(app, args, "grade", usage))
         return *status;
+    // Files named on the command line are taken from the folder the command was started in; a bare
+    // reference names a session file of the working folder.
+    answersPath = CommandLinePath(answersPath);
+    output = CommandLinePath(output);
+    html = CommandLinePath(html);
+    if (!EnterWorkingFolder())
+        return 2;
 
     std::vector<std::string> paths;
     for (const std::string& arg : sessions)
@@ -188,7 +196,7 @@ int AdminGrade(const AdminArgs& args)
     item = trimmedItem(item);
     if (error.empty() && !gradebook.empty()) {
         const std::string name = gradebook.size() == 2 ? LowerTrimmed(gradebook[0]) : "";
-        gradebookPath = gradebook.size() == 2 ? gradebook[1] : "";
+        gradebookPath = gradebook.size() == 2 ? CommandLinePath(gradebook[1]) : "";
         platform = name == "canvas" ? GradebookPlatform::Canvas : GradebookPlatform::Moodle;
         if (name != "moodle" && name != "canvas")
             error = "--gradebook takes moodle or canvas, then the file to write";
