@@ -72,6 +72,20 @@ protected:
         return out;
     }
 
+    // A row by "reference/compound". csvRows keeps only rows of nine fields; a missing row is a failure
+    // and reads as nine empty cells, so no cell is ever read past a row's end.
+    static const std::vector<std::string>& rowOf(const std::map<std::string, std::vector<std::string>>& rows,
+                                                 const std::string& key)
+    {
+        static const std::vector<std::string> missing(9);
+        const auto it = rows.find(key);
+        if (it == rows.end()) {
+            ADD_FAILURE() << "no row of nine fields for " << key;
+            return missing;
+        }
+        return it->second;
+    }
+
     static ScratchDirectory* classDir;
 };
 ScratchDirectory* AdminGradeTest::classDir = nullptr;
@@ -115,14 +129,14 @@ TEST_F(AdminGradeTest, TheCsvHasARowPerSessionAndCompound)
     };
     for (const auto& e : expected) {
         SCOPED_TRACE(e.key);
-        const auto& row = rows[e.key];
+        const auto& row = rowOf(rows, e.key);
         ASSERT_EQ(row.size(), 9u);
         EXPECT_EQ(row[True], e.truth);
         EXPECT_EQ(row[Answer], e.answer);
         EXPECT_EQ(row[ErrorPercent], e.error);
         EXPECT_EQ(row[Verdict], e.verdict);
     }
-    EXPECT_EQ(rows["ANN/Perylene"][Name], "Ann, \"the careful\"");
+    EXPECT_EQ(rowOf(rows, "ANN/Perylene")[Name], "Ann, \"the careful\"");
 
     // From own data: within 2 % (or 0.2 µmol/l) wherever the student did the work.
     for (const auto& [key, row] : rows) {
@@ -135,17 +149,17 @@ TEST_F(AdminGradeTest, TheCsvHasARowPerSessionAndCompound)
         EXPECT_NE(row[OwnData].find('.'), std::string::npos);
         EXPECT_EQ(row[OwnData].size() - row[OwnData].find('.'), 3u);  // two decimals
     }
-    EXPECT_EQ(rows["DAN/Anthracene"][OwnData], "");
-    EXPECT_NE(rows["DAN/Anthracene"][Notes].find("no measured dilution of Anthracene"), std::string::npos);
-    EXPECT_EQ(rows["DAN/Acenaphthene"][Notes].find("Anthracene"), std::string::npos);  // on its own row only
+    EXPECT_EQ(rowOf(rows, "DAN/Anthracene")[OwnData], "");
+    EXPECT_NE(rowOf(rows, "DAN/Anthracene")[Notes].find("no measured dilution of Anthracene"), std::string::npos);
+    EXPECT_EQ(rowOf(rows, "DAN/Acenaphthene")[Notes].find("Anthracene"), std::string::npos);  // on its own row only
     for (const char* compound : {"Acenaphthene", "Anthracene", "Perylene"}) {
-        const auto& row = rows[std::string("EVE/") + compound];
+        const auto& row = rowOf(rows, std::string("EVE/") + compound);
         EXPECT_EQ(row[OwnData], "");
         EXPECT_NE(row[Notes].find("the Unknown is not measured"), std::string::npos);
     }
     // Perylene at 70 µmol/l saturates its main band.
-    EXPECT_NE(rows["ANN/Perylene"][Notes].find("1.9 or more at 439 nm"), std::string::npos);
-    EXPECT_EQ(rows["BEN/Perylene"][Notes].find("439 nm"), std::string::npos);
+    EXPECT_NE(rowOf(rows, "ANN/Perylene")[Notes].find("1.9 or more at 439 nm"), std::string::npos);
+    EXPECT_EQ(rowOf(rows, "BEN/Perylene")[Notes].find("439 nm"), std::string::npos);
 
     // Standard output shows the same rows as a table.
     EXPECT_NE(run.out.find("reference"), std::string::npos);
@@ -164,8 +178,8 @@ TEST_F(AdminGradeTest, TheToleranceDecidesBothWays)
                                     sessions("ANN")});
         ASSERT_EQ(run.status, 0) << run.err;
         auto rows = csvRows(ReadFileBytes(classDir->path() / "t.csv"));
-        EXPECT_EQ(rows["ANN/Acenaphthene"][Verdict], verdict) << "tolerance " << tolerance;
-        EXPECT_EQ(rows["ANN/Acenaphthene"][ErrorPercent], "7.50");
+        EXPECT_EQ(rowOf(rows, "ANN/Acenaphthene")[Verdict], verdict) << "tolerance " << tolerance;
+        EXPECT_EQ(rowOf(rows, "ANN/Acenaphthene")[ErrorPercent], "7.50");
     }
 }
 
@@ -177,10 +191,9 @@ TEST_F(AdminGradeTest, AnswersAsAEuropeanSpreadsheetSavesThem)
     const AdminRun run = grade({"--answers", "answers-eu.csv", "--output", "eu.csv", sessions("ANN")});
     ASSERT_EQ(run.status, 0) << run.err;
     auto rows = csvRows(ReadFileBytes(classDir->path() / "eu.csv"));
-    ASSERT_EQ(rows["ANN/Acenaphthene"].size(), 9u);
-    EXPECT_EQ(rows["ANN/Acenaphthene"][Answer], "20.90");
-    EXPECT_EQ(rows["ANN/Anthracene"][Answer], "");
-    EXPECT_EQ(rows["ANN/Perylene"][Answer], "74.00");
+    EXPECT_EQ(rowOf(rows, "ANN/Acenaphthene")[Answer], "20.90");
+    EXPECT_EQ(rowOf(rows, "ANN/Anthracene")[Answer], "");
+    EXPECT_EQ(rowOf(rows, "ANN/Perylene")[Answer], "74.00");
 
     WriteFileBytes(classDir->path() / "answers-bad.csv", "reference;acenaphthene;perylene\r\n");
     const AdminRun bad = grade({"--answers", "answers-bad.csv", "--output", "eu.csv", sessions("ANN")});
