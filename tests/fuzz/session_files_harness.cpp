@@ -376,8 +376,11 @@ void FuzzSessionFileReaders(const std::uint8_t* data, std::size_t size)
         checkAnalysis(Record);
     if ((costly & 0x38) == 0x38)
         checkWideReport(chosen, Record);
-    if ((costly & 0xC1) == 0xC0)
-        require(AdminStatus({}) == 0);
+    if ((costly & 0xC1) == 0xC0) {
+        // 1 when a file of the folder is damaged (RAW.kvl is, while the input is shorter than a record).
+        const int status = AdminStatus({});
+        require(status == 0 || status == 1);
+    }
     checkComparison(chosen, Record, in.next());
 
     // Readers never write the record: with the selection put back it is the file's image still.
