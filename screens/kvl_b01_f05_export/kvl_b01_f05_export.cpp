@@ -4,6 +4,7 @@
 #include "app/form_controls.h"
 #include "app/keyboard_access.h"
 #include "appcore/report_date_text.h"
+#include "model/spectra_comparison.h"
 #include "session/session_record.h"
 
 #include <QDir>
@@ -98,6 +99,7 @@ TFRMEX::TFRMEX()
     Describe(CheckBoxD01, LabelM4->text() + QStringLiteral(" 01"), QStringLiteral("Include the Unknown mixture in the report"));
 
     ButtonM1 = PlaceButton(this, "ButtonM1", QRect(26, 440, 100, 25), QStringLiteral("Export"));
+    ButtonM3 = PlaceButton(this, "ButtonM3", QRect(132, 440, 100, 25), QStringLiteral("Analyse"));
     ButtonM2 = PlaceButton(this, "ButtonM2", QRect(496, 440, 100, 25), QStringLiteral("Return"));
 
     Describe(ButtonS1, {}, QStringLiteral("Tick every measurement that can be exported"));
@@ -117,6 +119,7 @@ TFRMEX::TFRMEX()
             chain(boxes_[m][s]);
     chain(CheckBoxD01);
     chain(ButtonM1);
+    chain(ButtonM3);
     chain(ButtonM2);
 
     RunSaveDialog = runRealDialog;
@@ -126,6 +129,12 @@ TFRMEX::TFRMEX()
     connect(ButtonS2, &QPushButton::clicked, this, [this] { ButtonS2Click(); });
     connect(ButtonM1, &QPushButton::clicked, this, [this] { ButtonM1Click(); });
     connect(ButtonM2, &QPushButton::clicked, this, [this] { ButtonM2Click(); });
+    connect(ButtonM3, &QPushButton::clicked, this, [this] { ButtonM3Click(); });
+    for (auto& row : boxes_)
+        for (QCheckBox* box : row)
+            connect(box, &QCheckBox::toggled, this, [this] { UpdateAnalyseButton(); });
+    connect(CheckBoxD01, &QCheckBox::toggled, this, [this] { UpdateAnalyseButton(); });
+    UpdateAnalyseButton();
 }
 
 QCheckBox* TFRMEX::MeasurementBox(int material, int slot) const
@@ -146,6 +155,7 @@ void TFRMEX::RefreshExport()
                 boxes_[m][s]->setEnabled(true);
     if (Record.unknownMeasured)
         CheckBoxD01->setEnabled(true);
+    UpdateAnalyseButton();
 }
 
 void TFRMEX::tickEnabledBoxes(bool ticked)
@@ -214,3 +224,19 @@ void TFRMEX::ButtonM1Click()
 }
 
 void TFRMEX::ButtonM2Click() { ShowScreen(ScreenId::SessionControl); }
+
+void TFRMEX::UpdateAnalyseButton()
+{
+    const ExportSelection selection = selectionFromBoxes();
+    bool any = selection.unknownMixture;
+    for (int m = 1; m <= MaterialCount; ++m)
+        for (int s = 1; s <= SlotCount; ++s)
+            any = any || selection.chosen(m, s);
+    ButtonM3->setEnabled(any);
+}
+
+void TFRMEX::ButtonM3Click()
+{
+    AnalysisSelection = selectionFromBoxes();
+    ShowScreen(ScreenId::Analysis);
+}

@@ -3,6 +3,7 @@
 #include "app/accessible_text.h"
 #include "app/form_controls.h"
 #include "model/number_text.h"
+#include "model/plot_ticks.h"
 #include "model/spoken_text.h"
 #include "session/dialogs.h"
 
@@ -500,24 +501,15 @@ void TFRMME::DrawPlot()
     const int H = Ht - 2;
 
     // 2. Indices of the range and of the scan's progress (kept inside the spectrum whatever the state).
-    const int i0 = std::clamp(WavelengthIndex(s.startWavelength), 0, SpectrumPoints - 2);
-    const int i1 = std::clamp(WavelengthIndex(s.endWavelength), i0 + 1, SpectrumPoints - 1);
+    const SpectrumXScale scale(s.startWavelength, s.endWavelength, W);
+    const int i0 = scale.first;
+    const int i1 = scale.last;
     const int ip = std::clamp(WavelengthIndex(s.scanPosition), i0, i1);
-    const float xs = static_cast<float>(W) / static_cast<float>(i1 - i0);
-    const auto xOf = [&](int i) { return static_cast<int>(static_cast<float>(i - i0) * xs); };
 
     // 3. Wavelength ticks along the top edge, spaced by the width of the range.
-    const int r = s.endWavelength - s.startWavelength;
-    const int d = r >= 200 ? 50 : r >= 100 ? 20 : r >= 50 ? 10 : r >= 21 ? 5 : r >= 11 ? 2 : 1;
-    for (int t = 200; t < s.endWavelength;) {
-        t += d;
-        if (t <= s.startWavelength)
-            continue;
-        const int x = xOf(WavelengthIndex(t));
-        if (20 < x && x < W - 20) {
-            p.drawLine(x, 1, x, 5);
-            p.drawText(QRect(x, 5, 60, 30), Qt::AlignLeft | Qt::AlignTop, QString::number(t));
-        }
+    for (const PlotTick& tick : WavelengthTicks(s.startWavelength, s.endWavelength, scale)) {
+        p.drawLine(tick.px, 1, tick.px, 5);
+        p.drawText(QRect(tick.px, 5, 60, 30), Qt::AlignLeft | Qt::AlignTop, qtext(tick.label));
     }
 
     // 4. The curve, on a scale that follows the largest value revealed so far.
@@ -544,7 +536,7 @@ void TFRMME::DrawPlot()
             y = 1;
         if (y == H)
             y = H - 1;
-        curve << QPoint(xOf(i), y);
+        curve << QPoint(scale.x(i), y);
     }
     // A lone first point is only a move: nothing to draw yet.
     p.setPen(ScreenColors::Lime);
@@ -553,36 +545,11 @@ void TFRMME::DrawPlot()
 
     // 5. Value ticks along the left edge, only on a finished or stored scan.
     if (s.scanPosition == s.endWavelength) {
-        float step = 0.01f;
-        int width = 3;
-        int decimals = 2;
-        if (top > 1.1f) {
-            step = 0.2f;
-            width = 3;
-            decimals = 1;
-        } else if (top > 0.55f) {
-            step = 0.1f;
-            width = 3;
-            decimals = 1;
-        } else if (top > 0.22f) {
-            step = 0.05f;
-            width = 4;
-            decimals = 2;
-        } else if (top > 0.11f) {
-            step = 0.02f;
-            width = 4;
-            decimals = 2;
-        }
-        for (float v = 0.0f; v < top;) {
-            v += step;
-            const int y = H - static_cast<int>(static_cast<float>(H) * v / top);
-            if (10 < y && y < H - 10) {
-                p.setPen(ScreenColors::Grey);
-                p.drawLine(1, y, 4, y);
-                p.setPen(Qt::black);
-                p.drawText(QRect(6, y - 7, 60, 30), Qt::AlignLeft | Qt::AlignTop,
-                           qtext(FixedText(v, width, decimals)));
-            }
+        for (const PlotTick& tick : ValueTicks(top, H)) {
+            p.setPen(ScreenColors::Grey);
+            p.drawLine(1, tick.px, 4, tick.px);
+            p.setPen(Qt::black);
+            p.drawText(QRect(6, tick.px - 7, 60, 30), Qt::AlignLeft | Qt::AlignTop, qtext(tick.label));
         }
     }
 
