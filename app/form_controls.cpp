@@ -216,6 +216,21 @@ void PlotBox::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
+std::optional<int> PlotCursorKey(int key, int index, int first, int last)
+{
+    int target = index;
+    switch (key) {
+    case Qt::Key_Left: target -= 1; break;
+    case Qt::Key_Right: target += 1; break;
+    case Qt::Key_PageDown: target -= 20; break;
+    case Qt::Key_PageUp: target += 20; break;
+    case Qt::Key_Home: target = first; break;
+    case Qt::Key_End: target = last; break;
+    default: return std::nullopt;
+    }
+    return std::clamp(target, first, std::max(first, last));
+}
+
 void PlotBox::paintEvent(QPaintEvent*)
 {
     if (onPaint)

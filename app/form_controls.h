@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -94,6 +95,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+// The cursor keys of every plot whose cursor runs along spectrum points first..last (0.5 nm apart):
+// Left and Right one point, Page Down and Page Up 20 points (10 nm), Home and End to the ends. Gives the
+// point a key moves the cursor at `index` to, held to the range; nothing for any other key.
+std::optional<int> PlotCursorKey(int key, int index, int first, int last);
+// What a screen reader is told of those keys.
+inline constexpr char PlotCursorKeysText[] = "Left and Right move the cursor by 0.5 nm, Page Up and Page Down by 10 nm.";
 
 // A named label that shows its text as typed: "<b>" or "&lt;" in a name is text, never markup.
 QLabel* NewLabel(QWidget* parent, const char* name, const QString& text);

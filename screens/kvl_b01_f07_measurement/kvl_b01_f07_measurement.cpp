@@ -280,7 +280,7 @@ void TFRMME::describeControls()
                + qtext(CursorReadingText(s.cursorIndex, shownAbsorbance(), shownTransmittance())) + QStringLiteral(". ")
                + qtext(PlotSummaryText(Utf8(Label3->text()), shownAbsorbance(), s.startWavelength, s.endWavelength,
                                        s.scanPosition))
-               + QStringLiteral(". Left and Right move the cursor by 0.5 nm, Page Up and Page Down by 10 nm.");
+               + QStringLiteral(". ") + QLatin1String(PlotCursorKeysText);
     };
     plot.number = cursorNm;
     plot.minimum = [] { return static_cast<double>(TheSpectrometer.startWavelength); };
@@ -340,19 +340,11 @@ void TFRMME::PaintBox1Click(int x) { CursorFromPlotClick(*this, x, PaintBox1->wi
 bool TFRMME::PaintBox1KeyDown(int key)
 {
     const Spectrometer& s = TheSpectrometer;
-    int target = s.cursorIndex;
-    switch (key) {
-    case Qt::Key_Left: target -= 1; break;  // 0.5 nm
-    case Qt::Key_Right: target += 1; break;
-    case Qt::Key_PageDown: target -= 20; break;  // 10 nm
-    case Qt::Key_PageUp: target += 20; break;
-    case Qt::Key_Home: target = WavelengthIndex(s.startWavelength); break;
-    case Qt::Key_End: target = WavelengthIndex(s.endWavelength); break;
-    default: return false;
-    }
-    // As the up-down moves it: held to the scanned range.
-    CursorFromUpDown(*this, target);
-    return true;
+    const std::optional<int> target =
+        PlotCursorKey(key, s.cursorIndex, WavelengthIndex(s.startWavelength), WavelengthIndex(s.endWavelength));
+    if (target)
+        CursorFromUpDown(*this, *target);  // as the up-down moves it
+    return target.has_value();
 }
 
 void TFRMME::PaintBox1Paint()
