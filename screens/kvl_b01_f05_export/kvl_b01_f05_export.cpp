@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <utility>
+
 TFRMEX* FRMEX = nullptr;
 
 namespace {
@@ -105,9 +107,10 @@ TFRMEX::TFRMEX()
     Describe(ButtonS1, {}, QStringLiteral("Tick every measurement that can be exported"));
     Describe(ButtonS2, {}, QStringLiteral("Untick every measurement that can be exported"));
     Describe(ButtonM1, {}, QStringLiteral("Write the ticked measurements to a report file"));
+    Describe(ButtonM3, {}, QStringLiteral("Compare the ticked measurements side by side"));
     Describe(ButtonM2, {}, QStringLiteral("Return to the session control screen"));
 
-    // Tab order: Select all, Clear all, the boxes column by column, Mixture, Export, Return.
+    // Tab order: Select all, Clear all, the boxes column by column, Mixture, Export, Analyse, Return.
     QWidget* previous = ButtonS1;
     auto chain = [&previous](QWidget* next) {
         setTabOrder(previous, next);
@@ -156,6 +159,8 @@ void TFRMEX::RefreshExport()
     if (Record.unknownMeasured)
         CheckBoxD01->setEnabled(true);
     UpdateAnalyseButton();
+    if (std::exchange(analysing_, false))
+        ButtonM3->setFocus(Qt::OtherFocusReason);
 }
 
 void TFRMEX::tickEnabledBoxes(bool ticked)
@@ -238,5 +243,6 @@ void TFRMEX::UpdateAnalyseButton()
 void TFRMEX::ButtonM3Click()
 {
     AnalysisSelection = selectionFromBoxes();
+    analysing_ = true;
     ShowScreen(ScreenId::Analysis);
 }

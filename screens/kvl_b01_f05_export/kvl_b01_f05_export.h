@@ -66,6 +66,7 @@ public:
 
 private:
     QCheckBox* boxes_[MaterialCount][SlotCount] = {};
+    bool analysing_ = false;  // Analyse was pressed: back from the analysis screen, the keyboard goes on there
     ExportSelection selectionFromBoxes() const;
     void tickEnabledBoxes(bool ticked);
     void makeSaveDialog();
