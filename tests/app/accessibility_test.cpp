@@ -1,8 +1,8 @@
 // Every screen through Qt's accessibility interface, as a screen reader reads it: in each state the
 // exercise passes through, every control that can take the focus has a name, and no two shown controls
 // say the same name and description. The edits are named by their labels, the step buttons by their
-// steps, the done-ticks are read-only check boxes, and the pictures tell what they show; the plot's
-// value follows its cursor and is announced.
+// steps, the done-ticks are read-only check boxes, and the pictures tell what they show; each plot's
+// value (the measurement's and the analysis screen's) follows its cursor and is announced.
 #include "app/accessible_text.h"
 #include "model/spoken_text.h"
 #include "screens/kvl_b01_f03_session/kvl_b01_f03_session.h"
@@ -10,11 +10,13 @@
 #include "screens/kvl_b01_f05_export/kvl_b01_f05_export.h"
 #include "screens/kvl_b01_f06_makesolution/kvl_b01_f06_makesolution.h"
 #include "screens/kvl_b01_f07_measurement/kvl_b01_f07_measurement.h"
+#include "screens/kvl_b01_f08_analysis/kvl_b01_f08_analysis.h"
 #include "tests/support/screen_test_support.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QApplication>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cmath>
@@ -133,6 +135,16 @@ void anthraceneSlot3(bool measured)
     LoggedIn = true;
 }
 
+// The analysis screen with the stored spectrum of anthraceneSlot3, reached by Analyse on the export screen.
+QWidget* analysisOfSlot3()
+{
+    anthraceneSlot3(true);
+    showActive(ScreenId::Export);
+    FRMEX->MeasurementBox(Anthracene, 3)->setChecked(true);
+    ClickButton(FRMEX, "ButtonM3");
+    return showActive(ScreenId::Analysis);
+}
+
 struct State {
     const char* name;
     std::function<QWidget*()> show;  // shows the screen in that state and returns it
@@ -188,6 +200,42 @@ const State states[] = {
          anthraceneSlot3(true);
          return showActive(ScreenId::Measurement);
      }},
+    {"analysis", analysisOfSlot3},
+};
+
+// A plot with a cursor, on the screen that shows it.
+struct Plot {
+    const char* name;
+    std::function<QWidget*()> show;  // shows the screen with the spectrum of anthraceneSlot3; returns the plot
+    QString spokenName;
+    std::function<QString()> summary;       // what the description tells of the plot besides the reading
+    std::function<int()> cursor;            // the cursor's index
+    std::function<QString(int)> reading;    // the reading at an index, as the plot's value says it
+    std::function<QString()> cursorEdit;    // the cursor's wavelength as its edit shows it
+};
+
+const Plot plots[] = {
+    {"measurement", [] {
+         anthraceneSlot3(true);
+         showActive(ScreenId::Measurement);
+         return FRMME->PaintBox1;
+     },
+     QStringLiteral("Spectrum plot"),
+     [] { return QStringLiteral("Anthracene - 3: absorbance spectrum from 300 to 500 nm, highest absorbance 0.700 at 356.5 nm"); },
+     [] { return TheSpectrometer.cursorIndex; },
+     [](int index) {
+         return QString::fromUtf8(CursorReadingText(index, TheSpectrometer.sampleAbs, TheSpectrometer.sampleTra).c_str());
+     },
+     [] { return FRMME->EditC1->text().trimmed(); }},
+    {"analysis", [] {
+         analysisOfSlot3();
+         return FRMAN->PaintBox1;
+     },
+     QStringLiteral("Spectra"),
+     [] { return QString::fromStdString(PlotDescription(FRMAN->Comparison())); },
+     [] { return FRMAN->CursorIndex(); },
+     [](int index) { return QString::fromStdString(CursorValueText(FRMAN->Comparison(), index)); },
+     [] { return FRMAN->EditW1->text(); }},
 };
 
 } // namespace
@@ -288,19 +336,24 @@ private slots:
         QVERIFY(indicator->text(QAccessible::Description).startsWith(QStringLiteral("Blinking")));
     }
 
-    // The plot: what it shows, and the reading at its cursor as its value, which follows the cursor keys
-    // and is announced at each move.
+    // Each plot: what it shows, and the reading at its cursor as its value, which follows the cursor keys
+    // and is announced at each move; a screen reader may move the cursor too.
+    void plotValueFollowsTheCursor_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < static_cast<int>(std::size(plots)); ++i)
+            QTest::newRow(plots[i].name) << i;
+    }
+
     void plotValueFollowsTheCursor()
     {
-        anthraceneSlot3(true);
-        showActive(ScreenId::Measurement);
-        QVERIFY(FRMME->Panel2->isVisible() && FRMME->PaintBox1->isEnabled());
-        QAccessibleInterface* plot = of(FRMME->PaintBox1);
-        QCOMPARE(plot->text(QAccessible::Name), QStringLiteral("Spectrum plot"));
-        QVERIFY2(plot->text(QAccessible::Description)
-                     .contains(QStringLiteral("Anthracene - 3: absorbance spectrum from 300 to 500 nm, highest absorbance "
-                                              "0.700 at 356.5 nm")),
-                 qPrintable(plot->text(QAccessible::Description)));
+        QFETCH(int, index);
+        const Plot& p = plots[index];
+        QWidget* const box = p.show();
+        QVERIFY(box->isVisible() && box->isEnabled());
+        QAccessibleInterface* plot = of(box);
+        QCOMPARE(plot->text(QAccessible::Name), p.spokenName);
+        QVERIFY2(plot->text(QAccessible::Description).contains(p.summary()), qPrintable(plot->text(QAccessible::Description)));
         QAccessibleValueInterface* value = plot->valueInterface();
         QVERIFY(value);
         QCOMPARE(value->minimumValue().toDouble(), 300.0);
@@ -308,39 +361,47 @@ private slots:
 
         QList<std::pair<QObject*, QAccessible::Event>> events;
         SetAnnouncementHandler([&events](QAccessibleEvent* e) { events.append({e->object(), e->type()}); });
-        FRMME->PaintBox1->setFocus(Qt::TabFocusReason);
-        const auto reading = [](int index) {
-            const Spectrometer& s = TheSpectrometer;
-            return QString::fromUtf8(CursorReadingText(index, s.sampleAbs, s.sampleTra).c_str());
-        };
+        const auto restore = qScopeGuard([] { SetAnnouncementHandler({}); });  // also when a check fails
+        box->setFocus(Qt::TabFocusReason);
         struct Move {
             Qt::Key key;
             double nm;
         };
-        const Move moves[] = {{Qt::Key_Right, 300.5}, {Qt::Key_PageUp, 310.5}, {Qt::Key_PageDown, 300.5},
-                              {Qt::Key_Left, 300.0},  {Qt::Key_Left, 300.0},   {Qt::Key_End, 500.0},
-                              {Qt::Key_PageUp, 500.0}, {Qt::Key_Home, 300.0}};
+        const Move moves[] = {{Qt::Key_Home, 300.0},   {Qt::Key_Right, 300.5}, {Qt::Key_PageUp, 310.5},
+                              {Qt::Key_PageDown, 300.5}, {Qt::Key_Left, 300.0},  {Qt::Key_Left, 300.0},
+                              {Qt::Key_End, 500.0},    {Qt::Key_PageUp, 500.0}, {Qt::Key_Home, 300.0}};
         for (const Move& m : moves) {
             events.clear();
             const QString was = plot->text(QAccessible::Value);
-            QTest::keyClick(FRMME->PaintBox1, m.key);
-            const int index = static_cast<int>(std::lround((m.nm - 200) * 2));
-            QCOMPARE(TheSpectrometer.cursorIndex, index);
+            QTest::keyClick(box, m.key);
+            const int at = static_cast<int>(std::lround((m.nm - 200) * 2));
+            QCOMPARE(p.cursor(), at);
             QCOMPARE(value->currentValue().toDouble(), m.nm);
-            QCOMPARE(plot->text(QAccessible::Value), reading(index));
-            QVERIFY(plot->text(QAccessible::Description).startsWith(QStringLiteral("Cursor at ") + reading(index)));
-            QCOMPARE(FRMME->EditC1->text().trimmed(), QString::number(m.nm, 'f', 1));
+            QCOMPARE(plot->text(QAccessible::Value), p.reading(at));
+            // The description starts with the reading: the desktop's bus carries a value only as a number.
+            const QString description = plot->text(QAccessible::Description);
+            QVERIFY2(description.startsWith(QStringLiteral("Cursor at ")) && description.contains(p.reading(at)),
+                     qPrintable(description));
+            QCOMPARE(p.cursorEdit(), QString::number(m.nm, 'f', 1));
             // Said when it changed, and only then: its value and the description that tells it.
             const bool changed = plot->text(QAccessible::Value) != was;
-            QCOMPARE(events.contains({FRMME->PaintBox1, QAccessible::ValueChanged}), changed);
-            QCOMPARE(events.contains({FRMME->PaintBox1, QAccessible::DescriptionChanged}), changed);
+            QCOMPARE(events.contains({box, QAccessible::ValueChanged}), changed);
+            QCOMPARE(events.contains({box, QAccessible::DescriptionChanged}), changed);
         }
-        SetAnnouncementHandler({});
 
-        // A screen reader may set the position itself (its increase and decrease actions do).
+        // A screen reader may set the position itself (its increase and decrease actions do), held to the range.
         value->setCurrentValue(400.0);
-        QCOMPARE(TheSpectrometer.cursorIndex, WavelengthIndex(400));
-        QCOMPARE(plot->text(QAccessible::Value), reading(WavelengthIndex(400)));
+        QCOMPARE(p.cursor(), WavelengthIndex(400));
+        QCOMPARE(plot->text(QAccessible::Value), p.reading(WavelengthIndex(400)));
+        value->setCurrentValue(1000.0);
+        QCOMPARE(p.cursor(), WavelengthIndex(500));
+    }
+
+    // The measurement's up-down speaks the cursor too, and a screen reader may set it.
+    void upDownFollowsTheCursor()
+    {
+        plots[0].show();
+        of(FRMME->PaintBox1)->valueInterface()->setCurrentValue(400.0);
         QCOMPARE(of(FRMME->UpDown1)->valueInterface()->currentValue().toDouble(), 400.0);
         of(FRMME->UpDown1)->valueInterface()->setCurrentValue(1000.0);  // held to the range
         QCOMPARE(TheSpectrometer.cursorIndex, WavelengthIndex(500));

@@ -6,6 +6,7 @@
 #include "screens/kvl_b01_f05_export/kvl_b01_f05_export.h"
 #include "screens/kvl_b01_f06_makesolution/kvl_b01_f06_makesolution.h"
 #include "screens/kvl_b01_f07_measurement/kvl_b01_f07_measurement.h"
+#include "screens/kvl_b01_f08_analysis/kvl_b01_f08_analysis.h"
 #include "tests/support/screen_test_support.h"
 
 #include <QApplication>
@@ -101,6 +102,17 @@ void exportScreen()
     showActive(ScreenId::Export);
 }
 
+// The export screen with a measurement ticked, so that Analyse is usable; `analyse` presses it.
+void exportTicked(bool analyse)
+{
+    exportScreen();
+    FRMEX->CheckBoxA01->setChecked(true);
+    if (analyse) {
+        ClickButton(FRMEX, "ButtonM3");
+        showActive(ScreenId::Analysis);
+    }
+}
+
 // The screens' controls of every kind, each shown where it can take the focus.
 struct Case {
     const char* kind;
@@ -122,6 +134,10 @@ const Case cases[] = {
     {"cursor up-down", [] { measurement(true); }, [] { return FRMME->UpDown1; }},
     {"plot", [] { measurement(true); }, [] { return FRMME->PaintBox1; }},
     {"export box", exportScreen, [] { return FRMEX->CheckBoxA01; }},
+    {"analyse button", [] { exportTicked(false); }, [] { return FRMEX->ButtonM3; }},
+    {"analysis plot", [] { exportTicked(true); }, [] { return FRMAN->PaintBox1; }},
+    {"analysis table", [] { exportTicked(true); }, [] { return FRMAN->StringGrid1; }},
+    {"analysis wavelength edit", [] { exportTicked(true); }, [] { return FRMAN->EditW1; }},
 };
 
 } // namespace

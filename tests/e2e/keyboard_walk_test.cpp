@@ -3,7 +3,7 @@
 // radio buttons and the plot), and what the student needs to know is read as a screen reader reads it.
 // A supervisor makes the session; the student logs in, makes a stock and a dilution of Anthracene,
 // scans a reference and the sample, reads the band's maximum with the plot's cursor, saves, measures the
-// Unknown, exports both through the real file dialog and logs out. At every state on the way, Tab goes
+// Unknown, exports both through the real file dialog, compares them on the analysis screen and logs out. At every state on the way, Tab goes
 // once round the screen and never stops at a hidden, covered or disabled control. The bench's and the
 // spectrometer's timers are driven by calling their tick handlers.
 #include "app/accessible_text.h"
@@ -14,10 +14,12 @@
 #include "screens/kvl_b01_f05_export/kvl_b01_f05_export.h"
 #include "screens/kvl_b01_f06_makesolution/kvl_b01_f06_makesolution.h"
 #include "screens/kvl_b01_f07_measurement/kvl_b01_f07_measurement.h"
+#include "screens/kvl_b01_f08_analysis/kvl_b01_f08_analysis.h"
 #include "tests/support/screen_test_support.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -81,17 +83,22 @@ void tabTo(const char* name, bool forward = true)
     QCOMPARE(focusName(), QString::fromLatin1(name));
 }
 
-// Once round the screen with Tab: every stop usable, back where it started.
-void verifyTabCycle()
+// Once round the screen with Tab: every stop usable, back where it started. Gives the stops' names.
+QStringList verifyTabCycle()
 {
+    QStringList names;
     QWidget* start = focus();
     verifyStop(start);
-    int stops = 0;
     do {
         press(Qt::Key_Tab);
         verifyStop(focus());
-        QVERIFY2(++stops < 80, "Tab never came back");
+        names << focusName();
+        if (names.size() >= 80) {
+            QTest::qFail("Tab never came back", __FILE__, __LINE__);
+            break;
+        }
     } while (focus() != start);
+    return names;
 }
 
 // The screen the last key led to, active and with the focus on one of its controls.
@@ -481,6 +488,47 @@ private slots:
         QVERIFY(answered);
         QVERIFY(QString::fromStdString(ReadFileBytes(report.toStdString())).startsWith(QStringLiteral("Havermoor - Vistrel")));
         QCOMPARE(focusName(), QStringLiteral("ButtonM1"));  // back where the student was
+    }
+
+    // Analyse the exported measurements: the Anthracene band read at its highest point on the analysis screen's
+    // plot as on the spectrometer's, the table copied with Enter, and back to Analyse.
+    void analyseByKeyboard()
+    {
+        tabTo("ButtonM3");
+        QCOMPARE(spoken(focus(), QAccessible::Description), QStringLiteral("Compare the ticked measurements side by side"));
+        press(Qt::Key_Space);
+        arrivedAt(FRMAN);
+        QCOMPARE(focusName(), QStringLiteral("PaintBox1"));
+        // Tab leaves a table at once (arrows move in it): one stop for each control.
+        QCOMPARE(verifyTabCycle(), (QStringList{"EditW1", "StringGrid1", "StringGrid2", "ButtonM1", "ButtonM2", "PaintBox1"}));
+
+        int highest = WavelengthIndex(300);
+        for (int k = WavelengthIndex(300); k <= WavelengthIndex(500); ++k)
+            if (Record.absorbance[1][0][k] > Record.absorbance[1][0][highest])
+                highest = k;
+        press(Qt::Key_Home);
+        for (int i = 0; i < (highest - WavelengthIndex(300)) / 20; ++i)
+            press(Qt::Key_PageUp);
+        for (int i = 0; i < (highest - WavelengthIndex(300)) % 20; ++i)
+            press(Qt::Key_Right);
+        QCOMPARE(FRMAN->CursorIndex(), highest);
+        const QString value = spoken(FRMAN->PaintBox1, QAccessible::Value);
+        QVERIFY2(value.startsWith(QStringLiteral("Cursor at %1 nm; Anthracene 01 A = %2; Unknown A = ")
+                                      .arg(200 + highest / 2.0, 0, 'f', 1)
+                                      .arg(Record.absorbance[1][0][highest], 0, 'f', 4)),
+                 qPrintable(value));
+        QVERIFY(spoken(FRMAN->PaintBox1, QAccessible::Description).startsWith(value));
+
+        tabTo("ButtonM1");
+        QGuiApplication::clipboard()->clear();
+        press(Qt::Key_Return);  // Copy
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(ClipboardText(FRMAN->Comparison(), highest)));
+        QCOMPARE(focusName(), QStringLiteral("ButtonM1"));
+        tabTo("ButtonM2");
+        press(Qt::Key_Space);  // Return
+        arrivedAt(FRMEX);
+        QCOMPARE(focusName(), QStringLiteral("ButtonM3"));  // back where the student was
+        QVERIFY(FRMEX->CheckBoxB01->isChecked() && FRMEX->CheckBoxD01->isChecked());
     }
 
     void returnAndLogOut()
