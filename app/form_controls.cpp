@@ -152,6 +152,21 @@ HorizontalUpDown::HorizontalUpDown(QWidget* parent)
     Next->setArrowType(Qt::RightArrow);
     QObject::connect(Prev, &QToolButton::clicked, this, [this] { step(-1); });
     QObject::connect(Next, &QToolButton::clicked, this, [this] { step(+1); });
+    // One control for the keyboard: the arrow keys do what the arrow buttons do.
+    setFocusPolicy(Qt::TabFocus);
+    Prev->setFocusPolicy(Qt::NoFocus);
+    Next->setFocusPolicy(Qt::NoFocus);
+}
+
+void HorizontalUpDown::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Down: step(-1); break;
+    case Qt::Key_Right:
+    case Qt::Key_Up: step(+1); break;
+    default: QWidget::keyPressEvent(event); break;
+    }
 }
 
 void HorizontalUpDown::setBounds(int lower, int upper)
@@ -191,6 +206,29 @@ void ShapeCircle::paintEvent(QPaintEvent*)
     p.setBrush(colour_);
     const int d = std::min(width(), height()) - 1;
     p.drawEllipse((width() - 1 - d) / 2, (height() - 1 - d) / 2, d, d);
+}
+
+PlotBox::PlotBox(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::TabFocus); }
+
+void PlotBox::keyPressEvent(QKeyEvent* event)
+{
+    if (!(onKey && onKey(event->key())))
+        QWidget::keyPressEvent(event);
+}
+
+std::optional<int> PlotCursorKey(int key, int index, int first, int last)
+{
+    int target = index;
+    switch (key) {
+    case Qt::Key_Left: target -= 1; break;
+    case Qt::Key_Right: target += 1; break;
+    case Qt::Key_PageDown: target -= 20; break;
+    case Qt::Key_PageUp: target += 20; break;
+    case Qt::Key_Home: target = first; break;
+    case Qt::Key_End: target = last; break;
+    default: return std::nullopt;
+    }
+    return std::clamp(target, first, std::max(first, last));
 }
 
 void PlotBox::paintEvent(QPaintEvent*)

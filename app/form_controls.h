@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,7 +38,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-// A horizontal up-down: two arrow buttons stepping a position between two bounds, no wrap.
+// A horizontal up-down: two arrow buttons stepping a position between two bounds, no wrap. It takes
+// the focus by Tab as one control (the arrow buttons take none); Left and Down step down, Right and Up
+// step up, as the arrow buttons do.
 class HorizontalUpDown : public QWidget {
 public:
     explicit HorizontalUpDown(QWidget* parent);
@@ -54,6 +57,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void step(int delta);
@@ -76,17 +80,28 @@ private:
     QColor colour_{0x00, 0x80, 0x00};
 };
 
-// A paint box: its owner draws on each paint, and a left click inside reports its x.
+// A paint box: its owner draws on each paint, and a left click inside reports its x. The keyboard reaches
+// it by Tab (a click does not take the focus from where it was); keys it has the focus for go to onKey,
+// which returns whether it used the key.
 class PlotBox : public QWidget {
 public:
-    explicit PlotBox(QWidget* parent) : QWidget(parent) {}
+    explicit PlotBox(QWidget* parent);
     std::function<void()> onPaint;
     std::function<void(int x)> onClick;
+    std::function<bool(int key)> onKey;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
+
+// The cursor keys of every plot whose cursor runs along spectrum points first..last (0.5 nm apart):
+// Left and Right one point, Page Down and Page Up 20 points (10 nm), Home and End to the ends. Gives the
+// point a key moves the cursor at `index` to, held to the range; nothing for any other key.
+std::optional<int> PlotCursorKey(int key, int index, int first, int last);
+// What a screen reader is told of those keys.
+inline constexpr char PlotCursorKeysText[] = "Left and Right move the cursor by 0.5 nm, Page Up and Page Down by 10 nm.";
 
 // A named label that shows its text as typed: "<b>" or "&lt;" in a name is text, never markup.
 QLabel* NewLabel(QWidget* parent, const char* name, const QString& text);

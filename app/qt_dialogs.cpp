@@ -1,5 +1,6 @@
 #include "app/qt_dialogs.h"
 
+#include "app/keyboard_access.h"
 #include "app/shell.h"
 
 #include <QApplication>
@@ -19,7 +20,7 @@ void QtDialogs::notice(std::string_view text)
 {
     QMessageBox box(QMessageBox::Information, DisplayText(MessageCaption), DisplayText(text), QMessageBox::Ok,
                     activeScreen());
-    box.exec();
+    ExecReturningFocus(box);
 }
 
 bool QtDialogs::confirm(std::string_view text)
@@ -27,5 +28,6 @@ bool QtDialogs::confirm(std::string_view text)
     QMessageBox box(QMessageBox::Warning, DisplayText(MessageCaption), DisplayText(text),
                     QMessageBox::Yes | QMessageBox::No, activeScreen());
     box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    // The focus goes back to the control that asked.
+    return ExecReturningFocus(box) == QMessageBox::Yes;
 }

@@ -1,5 +1,8 @@
 #include "app/shell.h"
 
+#include "app/accessible_text.h"
+#include "app/keyboard_access.h"
+
 #include <QCloseEvent>
 #include <QFile>
 #include <QFontDatabase>
@@ -74,6 +77,22 @@ VistrelForm::VistrelForm(const QString& caption, const QColor& background, bool 
     setPalette(pal);
     SetTextColour(this, Qt::black);
     setAutoFillBackground(true);
+    InstallKeyboardAccess();
+    InstallAccessibleInterfaces();
+}
+
+bool VistrelForm::focusNextPrevChild(bool next)
+{
+    QWidget* const focus = focusWidget();
+    // The focused control was just disabled or hidden: the focus moves on once the action that did it is
+    // over, when the controls it enables can take it (KeyboardAccess).
+    if (focus && focus != this && !CanHoldFocus(focus))
+        return false;
+    QWidget* const target = NextTabStop(focus ? focus : this, next);
+    if (!target)
+        return false;
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void SetTextColour(QWidget* widget, const QColor& colour)
@@ -166,13 +185,6 @@ void EndProgram()
 
 void FocusNextControl(QWidget* from)
 {
-    if (!from)
-        return;
-    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
-        if (w->isEnabled() && w->isVisibleTo(w->window()) && (w->focusPolicy() & Qt::TabFocus)
-            && w->window() == from->window()) {
-            w->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
+    if (QWidget* next = NextTabStop(from))
+        next->setFocus(Qt::TabFocusReason);
 }

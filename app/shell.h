@@ -21,6 +21,9 @@ protected:
     // Run instead of closing the window; the default ends the program.
     virtual void FormClose();
     void closeEvent(QCloseEvent* event) override;
+    // Tab and Shift+Tab stop only at controls that are enabled, shown and not covered
+    // (app/keyboard_access.h).
+    bool focusNextPrevChild(bool next) override;
 };
 
 // Registers the form that stands for a screen (done once at start-up; tests may do it themselves).

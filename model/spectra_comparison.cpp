@@ -215,11 +215,6 @@ int CursorAtFraction(const SpectraComparison& comparison, double fraction)
     return clampIndex(comparison, FirstIndex(comparison) + std::llround(fraction * span));
 }
 
-int StepCursor(const SpectraComparison& comparison, int index, int steps)
-{
-    return clampIndex(comparison, static_cast<long long>(index) + steps);
-}
-
 std::optional<int> CursorFromText(const SpectraComparison& comparison, std::string_view text)
 {
     const std::optional<double> nm = ParseRealNumberAnySize(text);

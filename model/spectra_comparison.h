@@ -71,8 +71,6 @@ int LastIndex(const SpectraComparison& comparison);
 int StartCursor(const SpectraComparison& comparison);
 // The index nearest to a place on the axis, 0 at its start and 1 at its end (held to the axis).
 int CursorAtFraction(const SpectraComparison& comparison, double fraction);
-// The cursor moved by `steps` points of 0.5 nm, held to the axis.
-int StepCursor(const SpectraComparison& comparison, int index, int steps);
 // A typed wavelength in nm to the nearest point, held to the axis; empty when the text is not a number.
 std::optional<int> CursorFromText(const SpectraComparison& comparison, std::string_view text);
 

@@ -1,5 +1,6 @@
 #include "screens/kvl_b01_f03_session/kvl_b01_f03_session.h"
 
+#include "app/accessible_text.h"
 #include "app/form_controls.h"
 #include "appcore/supervisor_settings.h"
 #include "model/session_control.h"
@@ -17,6 +18,26 @@ TFRMSC* FRMSC = nullptr;
 namespace {
 constexpr std::string_view AdviceText =
     "Don't forget to read the pdf file:\r\n\"Getting Started\", available from the\r\nSTART menu in the Kavlo folder.\r\n\r\nADVICE FOR DEMO\r\n\r\nTo run the demonstration session,\r\nuse \"Session Reference\" = \"DEMO\" \r\nand leave the \"Password\" blank (i.e.\r\nno password). To start, press the\r\n<Student Login> button.\r\n\r\nADVICE FOR STUDENTS\r\n\r\nYour supervisor will have created a\r\nsession file specifically tailored for\r\nyou. To start your measurement\r\nsession, you will need to enter the\r\n\"Session Reference\" and \"Password\"\r\nissued to you, then press the\r\n<Student Login> button.\r\n\r\nADVICE FOR SUPERVISORS\r\n\r\nWhen you login as a supervisor, you\r\ncan create session files tailored for\r\nindividual students.";
+// What a screen reader says after each Go, View and Delete: the step it acts on, for the sample and the
+// measurement number the lists show.
+void describeSteps(TFRMSC& f)
+{
+    const QString sample = f.ComboBoxB1->currentText();
+    const bool unknown = f.ComboBoxB1->currentIndex() == Unknown - 1;
+    const QString of = unknown ? QStringLiteral("the Unknown mixture") : sample;
+    const QString dilution = QStringLiteral("dilution %1 of %2").arg(f.ComboBoxC1->currentText(), of);
+    const QString spectrum = unknown ? QStringLiteral("the spectrum of the Unknown mixture")
+                                     : QStringLiteral("the spectrum of ") + dilution;
+    Describe(f.ButtonB1G, {}, QStringLiteral("Go: prepare a stock solution of ") + of);
+    Describe(f.ButtonB1V, {}, QStringLiteral("View: view the stock solution of ") + of);
+    Describe(f.ButtonB1D, {}, QStringLiteral("Delete: delete the stock solution of ") + of);
+    Describe(f.ButtonC1G, {}, QStringLiteral("Go: prepare ") + dilution);
+    Describe(f.ButtonC1V, {}, QStringLiteral("View: view ") + dilution);
+    Describe(f.ButtonC1D, {}, QStringLiteral("Delete: delete ") + dilution);
+    Describe(f.ButtonC2G, {}, QStringLiteral("Go: measure ") + spectrum);
+    Describe(f.ButtonC2V, {}, QStringLiteral("View: view ") + spectrum);
+    Describe(f.ButtonC2D, {}, QStringLiteral("Delete: delete ") + spectrum);
+}
 } // namespace
 
 TFRMSC::TFRMSC()
@@ -34,8 +55,9 @@ TFRMSC::TFRMSC()
         return PlaceButton(this, name, {x, y, w, h}, QString::fromLatin1(caption));
     };
     auto edit = [this](const char* name, int x, int y, int w, int h) { return PlaceEdit(this, name, {x, y, w, h}); };
+    // The done-ticks of the steps: indicators, never switches.
     auto checkBox = [this](const char* name, int x, int y, const char* caption) {
-        auto* c = new QCheckBox(QString::fromLatin1(caption), this);
+        auto* c = new IndicatorBox(QString::fromLatin1(caption), this);
         c->setObjectName(QString::fromLatin1(name));
         c->move(x, y);
         c->adjustSize();
@@ -108,6 +130,17 @@ TFRMSC::TFRMSC()
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
+    // What a screen reader says of the controls whose caption is not enough.
+    NameByLabel(EditA1, LabelA1);
+    NameByLabel(EditA2, LabelA2);
+    LabelB0->setBuddy(ComboBoxB1);
+    Describe(ComboBoxB1, QStringLiteral("Sample"), LabelB0->text());
+    NameByLabel(ComboBoxC1, LabelC1, LabelC0->text());
+    Describe(ButtonM1, {}, QStringLiteral("Export: write measurements to a report file"));
+    Describe(ButtonM2, {}, QStringLiteral("Reset: erase all the work of this session"));
+    Describe(ButtonM3, {}, QStringLiteral("Log Out: save and end this session"));
+    Describe(ButtonM4, {}, QStringLiteral("Exit: end the program"));
+
     EditA1->onKeyPress = [this](char key) { EditA1KeyPress(key); };
     EditA2->onKeyPress = [this](char key) { EditA2KeyPress(key); };
     connect(ButtonA1, &QPushButton::clicked, this, [this] { ButtonA1Click(); });
@@ -141,24 +174,23 @@ void TFRMSC::ClearSessionControl()
     EditA2->clear();
     LabelA4->clear();
 
+    // The indicators are never usable (IndicatorBox); clearing only unticks them.
     ComboBoxB1->setCurrentIndex(0);
     ComboBoxB1->setEnabled(false);
     CheckBoxB1->setChecked(false);
-    CheckBoxB1->setEnabled(false);
     for (QPushButton* b : {ButtonB1G, ButtonB1V, ButtonB1D})
         b->setEnabled(false);
 
     ComboBoxC1->setCurrentIndex(0);
     ComboBoxC1->setEnabled(false);
-    for (QCheckBox* c : {CheckBoxC1, CheckBoxC2}) {
+    for (QCheckBox* c : {CheckBoxC1, CheckBoxC2})
         c->setChecked(false);
-        c->setEnabled(false);
-    }
     for (QPushButton* b : {ButtonC1G, ButtonC1V, ButtonC1D, ButtonC2G, ButtonC2V, ButtonC2D})
         b->setEnabled(false);
 
     for (QPushButton* b : {ButtonM1, ButtonM2, ButtonM3, ButtonM4})
         b->setEnabled(false);
+    describeSteps(*this);
 }
 
 void TFRMSC::RefreshSessionControl()
@@ -193,6 +225,7 @@ void TFRMSC::RefreshSessionControl()
     ComboBoxB1->setCurrentIndex(v.materialIndex);
     ComboBoxC1->setEnabled(v.slotSelectable);
     ComboBoxC1->setCurrentIndex(v.slotIndex);
+    describeSteps(*this);
 
     CheckBoxB1->setChecked(v.stockTicked);
     CheckBoxC1->setChecked(v.dilutionTicked);

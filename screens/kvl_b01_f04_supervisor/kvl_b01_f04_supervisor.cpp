@@ -1,5 +1,6 @@
 #include "screens/kvl_b01_f04_supervisor/kvl_b01_f04_supervisor.h"
 
+#include "app/accessible_text.h"
 #include "app/form_controls.h"
 #include "model/session_generation.h"
 #include "session/dialogs.h"
@@ -78,6 +79,16 @@ TFRMSU::TFRMSU()
     QWidget* const tabOrder[] = {EditB1, EditB2, EditB3, EditC1, EditC2, EditC3, Button1, CheckBox1, Button2};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    // Each edit is named by its label for a screen reader.
+    NameByLabel(EditB1, LabelB1);
+    NameByLabel(EditB2, LabelB2);
+    NameByLabel(EditB3, LabelB3);
+    const QString inTheUnknown = QStringLiteral("Concentration in the Unknown mixture, micromoles per litre");
+    NameByLabel(EditC1, LabelC1, inTheUnknown);
+    NameByLabel(EditC2, LabelC2, inTheUnknown);
+    NameByLabel(EditC3, LabelC3, inTheUnknown);
+    Describe(Button2, {}, QStringLiteral("Return to the session control screen"));
 
     EditB1->onKeyPress = [this](char key) { EditB1KeyPress(key); };
     EditB2->onKeyPress = [this](char key) { EditB2KeyPress(key); };

@@ -1,6 +1,8 @@
 #include "screens/kvl_b01_f05_export/kvl_b01_f05_export.h"
 
+#include "app/accessible_text.h"
 #include "app/form_controls.h"
+#include "app/keyboard_access.h"
 #include "appcore/report_date_text.h"
 #include "model/spectra_comparison.h"
 #include "session/session_record.h"
@@ -9,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <utility>
 
 TFRMEX* FRMEX = nullptr;
 
@@ -45,7 +49,7 @@ QCheckBox* makeBox(QWidget* parent, const QString& name, int slot, int x)
 
 std::optional<QString> runRealDialog(QFileDialog& dialog)
 {
-    if (dialog.exec() != QDialog::Accepted)
+    if (ExecReturningFocus(dialog) != QDialog::Accepted)  // the keyboard goes on at Export
         return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty() || files.first().isEmpty())
@@ -88,12 +92,25 @@ TFRMEX::TFRMEX()
             this->*boxMembers[m][s] = boxes_[m][s];
         }
     CheckBoxD01 = makeBox(this, QStringLiteral("CheckBoxD01"), 1, columnLefts[3]);
+    // A screen reader hears the column with the number: "Anthracene 03", not thirty times "03".
+    const QLabel* const heads[] = {LabelM1, LabelM2, LabelM3};
+    for (int m = 0; m < MaterialCount; ++m)
+        for (int s = 0; s < SlotCount; ++s)
+            Describe(boxes_[m][s], heads[m]->text() + QLatin1Char(' ') + boxes_[m][s]->text(),
+                     QStringLiteral("Include %1 measurement %2 in the report").arg(heads[m]->text(), boxes_[m][s]->text()));
+    Describe(CheckBoxD01, LabelM4->text() + QStringLiteral(" 01"), QStringLiteral("Include the Unknown mixture in the report"));
 
     ButtonM1 = PlaceButton(this, "ButtonM1", QRect(26, 440, 100, 25), QStringLiteral("Export"));
     ButtonM3 = PlaceButton(this, "ButtonM3", QRect(132, 440, 100, 25), QStringLiteral("Analyse"));
     ButtonM2 = PlaceButton(this, "ButtonM2", QRect(496, 440, 100, 25), QStringLiteral("Return"));
 
-    // Tab order: Select all, Clear all, the boxes column by column, Mixture, Export, Return.
+    Describe(ButtonS1, {}, QStringLiteral("Tick every measurement that can be exported"));
+    Describe(ButtonS2, {}, QStringLiteral("Untick every measurement that can be exported"));
+    Describe(ButtonM1, {}, QStringLiteral("Write the ticked measurements to a report file"));
+    Describe(ButtonM3, {}, QStringLiteral("Compare the ticked measurements side by side"));
+    Describe(ButtonM2, {}, QStringLiteral("Return to the session control screen"));
+
+    // Tab order: Select all, Clear all, the boxes column by column, Mixture, Export, Analyse, Return.
     QWidget* previous = ButtonS1;
     auto chain = [&previous](QWidget* next) {
         setTabOrder(previous, next);
@@ -107,17 +124,6 @@ TFRMEX::TFRMEX()
     chain(ButtonM1);
     chain(ButtonM3);
     chain(ButtonM2);
-
-    SaveDialog1 = new QFileDialog(this);
-    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
-    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog1->setFileMode(QFileDialog::AnyFile);
-    SaveDialog1->setDefaultSuffix(QStringLiteral("csv"));
-    SaveDialog1->setNameFilters({QStringLiteral("Spreadsheet / CSV file (*.csv)"), QStringLiteral("Text file (*.txt)")});
-    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite, false);  // ask before replacing a file
-    SaveDialog1->setViewMode(QFileDialog::Detail);
-    SaveDialog1->setSizeGripEnabled(true);
-    SaveDialog1->setModal(true);
 
     RunSaveDialog = runRealDialog;
     Clock = [] { return QDateTime::currentDateTime(); };
@@ -153,6 +159,8 @@ void TFRMEX::RefreshExport()
     if (Record.unknownMeasured)
         CheckBoxD01->setEnabled(true);
     UpdateAnalyseButton();
+    if (std::exchange(analysing_, false))
+        ButtonM3->setFocus(Qt::OtherFocusReason);
 }
 
 void TFRMEX::tickEnabledBoxes(bool ticked)
@@ -191,8 +199,26 @@ QString TFRMEX::DialogFolder() const
     return QDir::homePath();
 }
 
+void TFRMEX::makeSaveDialog()
+{
+    SaveDialog1 = new QFileDialog(this);
+    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog1->setFileMode(QFileDialog::AnyFile);
+    SaveDialog1->setDefaultSuffix(QStringLiteral("csv"));
+    SaveDialog1->setNameFilters({QStringLiteral("Spreadsheet / CSV file (*.csv)"), QStringLiteral("Text file (*.txt)")});
+    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite, false);  // ask before replacing a file
+    SaveDialog1->setViewMode(QFileDialog::Detail);
+    SaveDialog1->setSizeGripEnabled(true);
+    SaveDialog1->setModal(true);
+}
+
 void TFRMEX::ButtonM1Click()
 {
+    // Made when first needed: a file dialog made hidden at start-up sets its own focus on the way, and
+    // screen readers announced it ("Save As dialog") before the program was even shown.
+    if (!SaveDialog1)
+        makeSaveDialog();
     SaveDialog1->setDirectory(DialogFolder());
     SaveDialog1->selectFile(QFileInfo(LastFileName).fileName());
     const std::optional<QString> chosen = RunSaveDialog ? RunSaveDialog(*SaveDialog1) : std::nullopt;
@@ -217,5 +243,6 @@ void TFRMEX::UpdateAnalyseButton()
 void TFRMEX::ButtonM3Click()
 {
     AnalysisSelection = selectionFromBoxes();
+    analysing_ = true;
     ShowScreen(ScreenId::Analysis);
 }

@@ -36,7 +36,7 @@ public:
     QPushButton* ButtonM1;
     QPushButton* ButtonM3;  // "Analyse": the ticked measurements on the analysis screen
     QPushButton* ButtonM2;
-    QFileDialog* SaveDialog1;
+    QFileDialog* SaveDialog1 = nullptr;  // made at the first Export
 
     // The box of compound m (1..3) and slot s (1..10); nullptr outside.
     QCheckBox* MeasurementBox(int material, int slot) const;
@@ -66,8 +66,10 @@ public:
 
 private:
     QCheckBox* boxes_[MaterialCount][SlotCount] = {};
+    bool analysing_ = false;  // Analyse was pressed: back from the analysis screen, the keyboard goes on there
     ExportSelection selectionFromBoxes() const;
     void tickEnabledBoxes(bool ticked);
+    void makeSaveDialog();
 };
 
 extern TFRMEX* FRMEX;

@@ -1,7 +1,10 @@
 #include "screens/kvl_b01_f06_makesolution/kvl_b01_f06_makesolution.h"
 
+#include "app/accessible_text.h"
 #include "app/form_controls.h"
+#include "app/keyboard_access.h"
 #include "model/number_text.h"
+#include "model/spoken_text.h"
 #include "session/session_record.h"
 
 #include <QPainter>
@@ -251,6 +254,35 @@ TFRMMS::TFRMMS()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
 
+    // What a screen reader says: the lists by their steps, the OK, Add and Stop buttons of the steps told
+    // apart, and the flask by what is in it now.
+    // (On the desktop's bus a list is named by its chosen item: its step goes in the description.)
+    Describe(ComboBoxA1, QStringLiteral("Flask size"), GroupBoxA->title() + QStringLiteral(": the stock solution's flask"));
+    Describe(ComboBoxD1, QStringLiteral("Flask size"), GroupBoxD->title() + QStringLiteral(": the dilution's flask"));
+    Describe(ComboBoxE1, QStringLiteral("Pipette volume"), GroupBoxE->title() + QStringLiteral(": the volume to pipette"));
+    Describe(ButtonA1, {}, QStringLiteral("OK: use this flask for the stock solution"));
+    Describe(ButtonB1, {}, QStringLiteral("Add solute: start weighing solute into the flask"));
+    Describe(ButtonB2, {}, QStringLiteral("Stop adding solute"));
+    Describe(ButtonB3, {}, QStringLiteral("OK: accept this weight"));
+    Describe(ButtonC1, {}, QStringLiteral("Add solvent: start filling the stock flask"));
+    Describe(ButtonC2, {}, QStringLiteral("Stop filling the stock flask"));
+    Describe(ButtonC3, {}, QStringLiteral("OK: accept the stock flask's fill"));
+    Describe(ButtonD1, {}, QStringLiteral("OK: use this flask for the dilution"));
+    Describe(ButtonE1, {}, QStringLiteral("OK: use this pipette"));
+    Describe(ButtonF1, {}, QStringLiteral("Add solvent: start filling the dilution flask"));
+    Describe(ButtonF2, {}, QStringLiteral("Stop filling the dilution flask"));
+    Describe(ButtonF3, {}, QStringLiteral("OK: accept the dilution flask's fill"));
+    Describe(TrackBar1, QStringLiteral("Speed of adding"), QStringLiteral("From Slow to Fast"));
+    Describe(ButtonM1, {}, QStringLiteral("Restart: start this preparation again"));
+    Describe(ButtonM2, {}, QStringLiteral("Repeat: undo the current step"));
+    Describe(ButtonM3, {}, QStringLiteral("Return without saving"));
+    Describe(ButtonM4, {}, QStringLiteral("Save and Return to the session control screen"));
+    SpokenData flask;
+    flask.role = QAccessible::Graphic;
+    flask.name = [this] { return qtext(FlaskContentText(Bench)); };
+    flask.description = [] { return QStringLiteral("The flask on the bench"); };
+    MakeSpoken(Image1, flask);
+
     const std::pair<QPushButton*, void (TFRMMS::*)()> clicks[] = {
         {ButtonA1, &TFRMMS::ButtonA1Click}, {ButtonB1, &TFRMMS::ButtonB1Click}, {ButtonB2, &TFRMMS::ButtonB2Click},
         {ButtonB3, &TFRMMS::ButtonB3Click}, {ButtonC1, &TFRMMS::ButtonC1Click}, {ButtonC2, &TFRMMS::ButtonC2Click},
@@ -359,6 +391,9 @@ void TFRMMS::moveOn(QGroupBox* done, QGroupBox* next)
     done->setEnabled(false);
     next->setEnabled(true);
     TrackBar1->setValue(SliderSlowest);
+    // The keyboard goes on with the next step's first control.
+    if (QWidget* first = FirstTabStop(next))
+        first->setFocus(Qt::TabFocusReason);
 }
 
 void TFRMMS::completed(QGroupBox* done)
@@ -367,6 +402,7 @@ void TFRMMS::completed(QGroupBox* done)
     ButtonM2->setEnabled(false);
     ButtonM4->setEnabled(true);
     TrackBar1->setValue(SliderSlowest);
+    ButtonM4->setFocus(Qt::TabFocusReason);  // the next step is Save and Return
 }
 
 void TFRMMS::ButtonA1Click()

@@ -122,7 +122,8 @@ private:
     void showWeight();
     void showStockFill();
     void showDilutionFill();
-    // After a successful OK: the next group takes input and the slider goes back to Slow.
+    // After a successful OK: the next group takes input (and the keyboard focus) and the slider goes back
+    // to Slow.
     void moveOn(QGroupBox* done, QGroupBox* next);
     void completed(QGroupBox* done);
 

@@ -1,8 +1,10 @@
 #include "screens/kvl_b01_f07_measurement/kvl_b01_f07_measurement.h"
 
+#include "app/accessible_text.h"
 #include "app/form_controls.h"
 #include "model/number_text.h"
 #include "model/plot_ticks.h"
+#include "model/spoken_text.h"
 #include "session/dialogs.h"
 
 #include <QPainter>
@@ -91,6 +93,19 @@ QColor ColourOf(IndicatorColour colour)
 }
 
 QString Text(std::string_view text) { return DisplayText(text); }
+
+// The spectra the plot and its read-outs show: the sample's once it is loaded, else the reference's.
+const Spectrum& shownAbsorbance()
+{
+    const Spectrometer& s = TheSpectrometer;
+    return s.sampleLoaded ? s.sampleAbs : s.referenceAbs;
+}
+const Spectrum& shownTransmittance()
+{
+    const Spectrometer& s = TheSpectrometer;
+    return s.sampleLoaded ? s.sampleTra : s.referenceTra;
+}
+double cursorNm() { return TheSpectrometer.cursorIndex / 2.0 + 200; }
 } // namespace
 
 // ---- the form ----
@@ -196,12 +211,83 @@ TFRMME::TFRMME()
     connect(RadioButtonM1, &QRadioButton::toggled, this, [this] { RadioButtonM1Change(); });
     connect(RadioButtonM2, &QRadioButton::toggled, this, [this] { RadioButtonM2Change(); });
 
+    PaintBox1->onKey = [this](int key) { return PaintBox1KeyDown(key); };
+    describeControls();
+
     // The timer runs from program start, whether or not the screen is shown.
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     Timer1->start();
+}
+
+void TFRMME::describeControls()
+{
+    Describe(ButtonT1, {}, QStringLiteral("Put the sample cuvette into the spectrometer"));
+    Describe(ButtonT2, {}, QStringLiteral("Put the reference cuvette of toluene into the spectrometer"));
+    Describe(ButtonT3, {}, QStringLiteral("Open the scan view to measure the spectrum"));
+    Describe(ButtonT4, {}, QStringLiteral("Not available for this experiment"));
+    Describe(CheckBoxL1, QStringLiteral("Ultraviolet lamp"), QStringLiteral("Lamps On/Off: ticked is on"));
+    Describe(CheckBoxL2, QStringLiteral("Visible lamp"), QStringLiteral("Lamps On/Off: ticked is on"));
+    LabelT1->setBuddy(EditT1);
+    Describe(EditT1, QStringLiteral("Target temperature"), QStringLiteral("Temperature Control, whole degrees C"));
+    SpokenData indicator;
+    indicator.role = QAccessible::Graphic;  // an "image" on the desktop's bus, which has no role for a lamp
+    indicator.name = [] { return QStringLiteral("Temperature indicator"); };
+    indicator.description = [] {
+        return TheSpectrometer.temperatureChanging
+                   ? QStringLiteral("Blinking: the temperature is moving to its target")
+                   : QStringLiteral("Steady: the temperature is at its target");
+    };
+    MakeSpoken(ShapeT1, indicator);
+    Describe(ButtonM1, {}, QStringLiteral("Restart this measurement"));
+    Describe(ButtonM2, {}, QStringLiteral("Return to the session control screen"));
+
+    const QString range = Label6->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
+    Describe(EditW1, QStringLiteral("Scan start (nm)"), range);
+    Describe(EditW2, QStringLiteral("Scan end (nm)"), range);
+    for (QRadioButton* speed : {RadioButtonS1, RadioButtonS2, RadioButtonS3})
+        Describe(speed, {}, RadioGroup1->title());
+    for (QRadioButton* mode : {RadioButtonM1, RadioButtonM2})
+        Describe(mode, {}, RadioGroup2->title());
+    Describe(EditC1, GroupBox3->title(), QStringLiteral("The cursor's wavelength; Enter moves the cursor there"));
+    SpokenData upDown;
+    upDown.role = QAccessible::SpinBox;
+    upDown.name = [] { return QStringLiteral("Cursor step"); };
+    upDown.description = [] { return QStringLiteral("Left and Right arrows move the cursor by 0.5 nm"); };
+    upDown.value = [] { return qtext(FixedText(cursorNm(), 0, 1)) + QStringLiteral(" nm"); };
+    upDown.number = cursorNm;
+    upDown.minimum = [this] { return UpDown1->lower() / 2.0 + 200; };
+    upDown.maximum = [this] { return UpDown1->upper() / 2.0 + 200; };
+    upDown.step = 0.5;
+    upDown.setNumber = [this](double nm) { CursorFromUpDown(*this, static_cast<int>(std::lround((nm - 200) * 2))); };
+    MakeSpoken(UpDown1, upDown);
+    Describe(UpDown1->Prev, QStringLiteral("Cursor 0.5 nm left"));
+    Describe(UpDown1->Next, QStringLiteral("Cursor 0.5 nm right"));
+    Describe(ButtonS1, {}, QStringLiteral("Scan starts a scan, Stop stops it, Clear clears it"));
+    Describe(ButtonS2, {}, QStringLiteral("Return: leave the scan view"));
+    Describe(ButtonS3, {}, QStringLiteral("Save the measurement and return"));
+
+    // The plot: what it shows, and the reading at the cursor as its value.
+    SpokenData plot;
+    plot.role = QAccessible::Slider;
+    plot.name = [] { return QStringLiteral("Spectrum plot"); };
+    plot.value = [] { return qtext(CursorReadingText(TheSpectrometer.cursorIndex, shownAbsorbance(), shownTransmittance())); };
+    plot.description = [this] {
+        const Spectrometer& s = TheSpectrometer;
+        return QStringLiteral("Cursor at ")
+               + qtext(CursorReadingText(s.cursorIndex, shownAbsorbance(), shownTransmittance())) + QStringLiteral(". ")
+               + qtext(PlotSummaryText(Utf8(Label3->text()), shownAbsorbance(), s.startWavelength, s.endWavelength,
+                                       s.scanPosition))
+               + QStringLiteral(". ") + QLatin1String(PlotCursorKeysText);
+    };
+    plot.number = cursorNm;
+    plot.minimum = [] { return static_cast<double>(TheSpectrometer.startWavelength); };
+    plot.maximum = [] { return static_cast<double>(TheSpectrometer.endWavelength); };
+    plot.step = 0.5;
+    plot.setNumber = upDown.setNumber;
+    MakeSpoken(PaintBox1, plot);
 }
 
 void TFRMME::OpenMeasurementScreen() { ::OpenMeasurementScreen(*this); }
@@ -250,6 +336,16 @@ void TFRMME::EditC1KeyPress(char key)
 
 void TFRMME::UpDown1Click() { CursorFromUpDown(*this, UpDown1->position()); }
 void TFRMME::PaintBox1Click(int x) { CursorFromPlotClick(*this, x, PaintBox1->width()); }
+
+bool TFRMME::PaintBox1KeyDown(int key)
+{
+    const Spectrometer& s = TheSpectrometer;
+    const std::optional<int> target =
+        PlotCursorKey(key, s.cursorIndex, WavelengthIndex(s.startWavelength), WavelengthIndex(s.endWavelength));
+    if (target)
+        CursorFromUpDown(*this, *target);  // as the up-down moves it
+    return target.has_value();
+}
 
 void TFRMME::PaintBox1Paint()
 {
@@ -324,13 +420,19 @@ QWidget* TFRMME::ControlOf(PanelControl control) const
 
 void TFRMME::ShowView(PanelView view)
 {
-    Panel1->setVisible(view == PanelView::Instrument);
-    if (view == PanelView::Scan) {
+    // The scan view lies over the instrument view, whose controls are hidden beneath it so that neither
+    // Tab nor a screen reader finds them there; shown first, it takes the focus they had.
+    const bool scan = view == PanelView::Scan;
+    if (scan) {
         Panel2->raise();
         Panel2->show();
-    } else {
-        Panel2->hide();
     }
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelM1, ButtonT1, ButtonT2, ButtonT3, ButtonT4, CheckGroup1,
+                                                      GroupBox1, ButtonM1, ButtonM2})
+        w->setVisible(!scan);
+    Panel1->setVisible(view == PanelView::Instrument);
+    if (!scan)
+        Panel2->hide();
 }
 
 void TFRMME::SetEnabled(PanelControl control, bool enabled)
@@ -367,6 +469,9 @@ void TFRMME::PaintPlot()
 {
     DrawPlot();
     PaintBox1->repaint();
+    // A moved cursor is said at once.
+    AnnounceValue(PaintBox1);
+    AnnounceValue(UpDown1);
 }
 
 void TFRMME::DrawPlot()

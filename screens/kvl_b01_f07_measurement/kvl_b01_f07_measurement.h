@@ -91,6 +91,9 @@ public:
     void EditC1KeyPress(char key);
     void UpDown1Click();
     void PaintBox1Click(int x);
+    // Left/Right move the cursor 0.5 nm, Page Down/Page Up 10 nm, Home/End to the range's ends; false
+    // for any other key.
+    bool PaintBox1KeyDown(int key);
     void PaintBox1Paint();
     void RadioButtonM1Change();
     void RadioButtonM2Change();
@@ -113,6 +116,8 @@ public:
 
 private:
     QWidget* ControlOf(PanelControl control) const;
+    // Names and descriptions for screen readers, and how the plot and the indicators speak.
+    void describeControls();
     void DrawPlot();
 };
 

@@ -1,15 +1,11 @@
 #include "screens/kvl_b01_f08_analysis/kvl_b01_f08_analysis.h"
 
+#include "app/accessible_text.h"
 #include "app/form_controls.h"
 
-#include <QAccessible>
-#include <QAccessibleValueInterface>
-#include <QAccessibleWidget>
 #include <QClipboard>
-#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -48,6 +44,7 @@ QTableWidget* PlaceTable(QWidget* form, const char* name, const QRect& place, co
     t->setSelectionMode(QAbstractItemView::NoSelection);
     t->setWordWrap(false);
     t->setCornerButtonEnabled(false);
+    t->setTabKeyNavigation(false);  // Tab goes on to the next control; the arrows move within the table
     t->verticalHeader()->hide();
     t->verticalHeader()->setMinimumSectionSize(15);
     t->verticalHeader()->setDefaultSectionSize(15);
@@ -130,50 +127,12 @@ QIcon Swatch(PlotColour colour)
     return QIcon(swatch);
 }
 
-// A screen reader's view of a plot: a chart with a name, a description, and its cursor as a value it can
-// read and set.
-class AnalysisPlotAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
-public:
-    explicit AnalysisPlotAccessible(AnalysisPlot* plot) : QAccessibleWidget(plot, QAccessible::Chart) {}
-    AnalysisPlot* plot() const { return static_cast<AnalysisPlot*>(widget()); }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return plot()->ValueText;
-        return QAccessibleWidget::text(t);
-    }
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface && plot()->onSetWavelength)
-            return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-    QVariant currentValue() const override { return plot()->WavelengthNm; }
-    void setCurrentValue(const QVariant& value) override
-    {
-        if (plot()->onSetWavelength)
-            plot()->onSetWavelength(value.toDouble());
-    }
-    QVariant maximumValue() const override { return plot()->LastNm; }
-    QVariant minimumValue() const override { return plot()->FirstNm; }
-    QVariant minimumStepSize() const override { return 0.5; }
-};
-
-QAccessibleInterface* AnalysisPlotFactory(const QString& key, QObject* object)
-{
-    if (key == QLatin1String("AnalysisPlot"))
-        if (auto* plot = qobject_cast<AnalysisPlot*>(object))
-            return new AnalysisPlotAccessible(plot);
-    return nullptr;
-}
-
 } // namespace
 
 // ---- the plot widget ----
 
 AnalysisPlot::AnalysisPlot(QWidget* parent)
-    : QWidget(parent)
+    : PlotBox(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -182,47 +141,19 @@ void AnalysisPlot::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.drawPixmap(0, 0, Picture);
-    if (hasFocus()) {
-        // The keyboard is here: a frame inside the plot's own frame, in the system's highlight colour.
-        QPen pen(palette().color(QPalette::Highlight), 2, Qt::DashLine);
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(2, 2, width() - 4, height() - 4));
-    }
 }
 
 void AnalysisPlot::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && onClick)
-        onClick(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && onPress)
+        onPress(event->position().toPoint());
 }
 
 void AnalysisPlot::mouseMoveEvent(QMouseEvent* event)
 {
     // Dragging moves the cursor along.
-    if ((event->buttons() & Qt::LeftButton) && rect().contains(event->position().toPoint()) && onClick)
-        onClick(event->position().toPoint());
-}
-
-void AnalysisPlot::keyPressEvent(QKeyEvent* event)
-{
-    if ((event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) && onKeyDown) {
-        onKeyDown(event->key());
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void AnalysisPlot::focusInEvent(QFocusEvent* event)
-{
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void AnalysisPlot::focusOutEvent(QFocusEvent* event)
-{
-    QWidget::focusOutEvent(event);
-    update();
+    if ((event->buttons() & Qt::LeftButton) && rect().contains(event->position().toPoint()) && onPress)
+        onPress(event->position().toPoint());
 }
 
 // ---- the form ----
@@ -231,8 +162,6 @@ TFRMAN::TFRMAN()
     : VistrelForm(QStringLiteral("Kavlo - Vistrel - Analysis"), ScreenColors::Aqua)
 {
     setObjectName(QStringLiteral("FRMAN"));
-    static const bool factoryInstalled = (QAccessible::installFactory(AnalysisPlotFactory), true);
-    (void)factoryInstalled;
 
     PaintBox1 = new AnalysisPlot(this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
@@ -243,8 +172,6 @@ TFRMAN::TFRMAN()
 
     LabelW1 = PlaceLabel(this, "LabelW1", QPoint(8, 259), QStringLiteral("Wavelength (nm)"));
     EditW1 = PlaceEdit(this, "EditW1", QRect(96, 255, 56, 21));
-    EditW1->setAccessibleName(LabelW1->text());
-    LabelW1->setBuddy(EditW1);
     EditW1->onExit = [this] { EditW1Exit(); };
     EditW1->onKeyPress = [this](char key) { EditW1KeyPress(key); };
     LabelH1 = NewLabel(this, "LabelH1", CursorHint);
@@ -266,11 +193,7 @@ TFRMAN::TFRMAN()
                              {96, 42, 54, 40}, QStringLiteral("Calibration lines at the cursor"));
 
     ButtonM1 = PlaceButton(this, "ButtonM1", QRect(8, 470, 100, 25), QStringLiteral("Copy"));
-    ButtonM1->setAccessibleName(QStringLiteral("Copy"));
-    ButtonM1->setAccessibleDescription(QStringLiteral("Copies the readings and the calibration lines for a spreadsheet"));
     ButtonM2 = PlaceButton(this, "ButtonM2", QRect(512, 470, 100, 25), QStringLiteral("Return"));
-    ButtonM2->setAccessibleName(QStringLiteral("Return"));
-    ButtonM2->setAccessibleDescription(QStringLiteral("Back to the export screen"));
 
     setTabOrder(PaintBox1, EditW1);
     setTabOrder(EditW1, StringGrid1);
@@ -280,10 +203,45 @@ TFRMAN::TFRMAN()
 
     connect(ButtonM1, &QPushButton::clicked, this, [this] { ButtonM1Click(); });
     connect(ButtonM2, &QPushButton::clicked, this, [this] { ButtonM2Click(); });
-    PaintBox1->onClick = [this](QPoint at) { PaintBox1Click(at); };
-    PaintBox1->onKeyDown = [this](int key) { PaintBox1KeyDown(key); };
-    PaintBox1->onSetWavelength = [this](double nm) { SetCursor(static_cast<int>(std::lround((nm - 200) * 2))); };
-    Announce = [](QAccessibleEvent* event) { QAccessible::updateAccessibility(event); };
+    PaintBox1->onPress = [this](QPoint at) { PaintBox1Click(at); };
+    PaintBox1->onKey = [this](int key) { return PaintBox1KeyDown(key); };
+    describeControls();
+}
+
+void TFRMAN::describeControls()
+{
+    NameByLabel(EditW1, LabelW1);
+    Describe(ButtonM1, {}, QStringLiteral("Copies the readings and the calibration lines for a spreadsheet"));
+    Describe(ButtonM2, {}, QStringLiteral("Back to the export screen"));
+
+    // The spectra: what they are, and the readings at the cursor as the plot's value, which the description
+    // starts with (the desktop's bus carries a value only as a number). A screen reader may move the cursor.
+    SpokenData spectra;
+    spectra.role = QAccessible::Slider;  // as the measurement's plot: a cursor along an axis
+    spectra.value = [this] { return comparison_.spectra.empty() ? QString() : Text(CursorValueText(comparison_, cursor_)); };
+    spectra.description = [this] {
+        const QString shows = Text(PlotDescription(comparison_));
+        if (comparison_.spectra.empty())
+            return shows;
+        return Text(CursorValueText(comparison_, cursor_)) + QStringLiteral(". ") + shows + QLatin1Char(' ')
+               + QLatin1String(PlotCursorKeysText);
+    };
+    spectra.number = [this] { return 200 + cursor_ / 2.0; };
+    spectra.minimum = [this] { return static_cast<double>(comparison_.firstNm); };
+    spectra.maximum = [this] { return static_cast<double>(comparison_.lastNm); };
+    spectra.step = 0.5;
+    spectra.setNumber = [this](double nm) { SetCursor(static_cast<int>(std::lround((nm - 200) * 2))); };
+    MakeSpoken(PaintBox1, spectra);
+
+    SpokenData calibration;
+    calibration.role = QAccessible::Chart;
+    calibration.description = [this] {
+        QString text;
+        for (const CalibrationLine& line : lines_)
+            text += (text.isEmpty() ? QString() : QStringLiteral(". ")) + Text(CalibrationText(line));
+        return text.isEmpty() ? QStringLiteral("No calibration line at the cursor.") : text + QLatin1Char('.');
+    };
+    MakeSpoken(PaintBox2, calibration);
 }
 
 QRect TFRMAN::SpectraArea() const
@@ -317,9 +275,6 @@ void TFRMAN::RefreshAnalysis()
         SetCell(StringGrid1, row, 0, comparison_.spectra[i].name, false);
         StringGrid1->item(row, 0)->setIcon(Swatch(comparison_.spectra[i].colour));
     }
-    PaintBox1->setAccessibleDescription(Text(PlotDescription(comparison_)));
-    PaintBox1->FirstNm = comparison_.firstNm;
-    PaintBox1->LastNm = comparison_.lastNm;
     cursor_ = StartCursor(comparison_);
     DrawSpectra();
     PaintPlot();
@@ -368,12 +323,12 @@ void TFRMAN::PaintBox1Click(QPoint at)
     SetCursor(CursorAtFraction(comparison_, static_cast<double>(at.x() - area.left()) / area.width()));
 }
 
-void TFRMAN::PaintBox1KeyDown(int key)
+bool TFRMAN::PaintBox1KeyDown(int key)
 {
-    if (key == Qt::Key_Left)
-        SetCursor(StepCursor(comparison_, cursor_, -1));
-    else if (key == Qt::Key_Right)
-        SetCursor(StepCursor(comparison_, cursor_, 1));
+    const std::optional<int> target = PlotCursorKey(key, cursor_, FirstIndex(comparison_), LastIndex(comparison_));
+    if (target)
+        SetCursor(*target);
+    return target.has_value();
 }
 
 void TFRMAN::DrawSpectra()
@@ -523,19 +478,9 @@ void TFRMAN::PaintPlot()
     if (!comparison_.spectra.empty())
         EditW1->setText(Text(CursorWavelengthText(cursor_)));
 
-    PaintBox1->WavelengthNm = 200 + cursor_ / 2.0;
-    PaintBox1->ValueText = comparison_.spectra.empty() ? QString() : Text(CursorValueText(comparison_, cursor_));
-    QString calibration;
-    for (const CalibrationLine& line : lines_)
-        calibration += (calibration.isEmpty() ? QString() : QStringLiteral(". ")) + Text(CalibrationText(line));
-    PaintBox2->setAccessibleDescription(calibration.isEmpty() ? QStringLiteral("No calibration line at the cursor.")
-                                                              : calibration + QLatin1Char('.'));
     PaintBox1->repaint();
     PaintBox2->repaint();
-    // A screen reader hears the new readings.
-    QAccessibleValueChangeEvent moved(PaintBox1, PaintBox1->WavelengthNm);
-    if (Announce)
-        Announce(&moved);
+    AnnounceValue(PaintBox1);  // a screen reader hears the new readings
 }
 
 void TFRMAN::fillTables()

@@ -6,7 +6,6 @@
 #include "app/shell.h"
 #include "model/spectra_comparison.h"
 
-#include <QAccessible>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -15,28 +14,18 @@
 #include <functional>
 #include <vector>
 
-// A picture of data: shows the picture its form drew last, with a focus mark while it has the keyboard, and
-// reports clicks and keys. A screen reader reads its name, its description and its value at the cursor.
-class AnalysisPlot : public QWidget {
-    Q_OBJECT
+// A picture of data: shows the picture its form drew last, and reports a press or a drag with the left button.
+// The keyboard, the focus mark and a screen reader reach it as any plot box.
+class AnalysisPlot : public PlotBox {
 public:
     explicit AnalysisPlot(QWidget* parent);
     QPixmap Picture;
-    // What a screen reader reads as the plot's value (the cursor and the readings there); empty: none.
-    QString ValueText;
-    // The cursor as a value a screen reader can read and set (when onSetWavelength is given).
-    double WavelengthNm = 200, FirstNm = 200, LastNm = 800;
-    std::function<void(double nm)> onSetWavelength;
-    std::function<void(QPoint at)> onClick;  // a click, or a drag with the left button held
-    std::function<void(int key)> onKeyDown;  // Left and Right
+    std::function<void(QPoint at)> onPress;  // a press, or a drag with the left button held
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 };
 
 class TFRMAN : public VistrelForm {
@@ -61,7 +50,8 @@ public:
     void EditW1Exit();
     void EditW1KeyPress(char key);
     void PaintBox1Click(QPoint at);
-    void PaintBox1KeyDown(int key);
+    // Left and Right, Page Up and Page Down, Home and End move the cursor; false for any other key.
+    bool PaintBox1KeyDown(int key);
 
     // Places the cursor (a spectrum index, held to the axis) and shows everything at it.
     void SetCursor(int index);
@@ -74,14 +64,11 @@ public:
     // Draws the spectra, their axes and legend off-screen (run when the choice of spectra changes).
     void DrawSpectra();
     // The cursor over the spectra, the calibration plot, both tables and the plots' readings, shown at once;
-    // a screen reader is told of the new value.
+    // a screen reader is told of the new reading.
     void PaintPlot();
 
-    // Tells the screen reader of a change (QAccessible::updateAccessibility; tests put a recorder here, as
-    // without a running screen reader Qt drops the events).
-    std::function<void(QAccessibleEvent* event)> Announce;
-
 private:
+    void describeControls();
     void drawCalibration();
     void fillTables();
     SpectraComparison comparison_;

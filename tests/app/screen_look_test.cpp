@@ -47,6 +47,14 @@ QRect captionOf(QCheckBox* box)
     return box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
 }
 
+// The box of a check box, where its tick is drawn.
+QRect indicatorOf(QCheckBox* box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    return box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+}
+
 QRect titleOf(QGroupBox* group)
 {
     QStyleOptionGroupBox option;
@@ -131,8 +139,8 @@ private slots:
         FRMEX->CheckBoxA02->setChecked(false);
     }
 
-    // The bench's groups in a view mode, and the session screen's indicators, read as off.
-    void disabledGroupsAndIndicatorsAreGrey()
+    // The bench's groups in a view mode read as off; the session screen's done-ticks read as done.
+    void disabledGroupsAreGreyAndDoneTicksBlack()
     {
         Record.currentMaterial = Anthracene;
         Record.stockPrepared[1] = 1;
@@ -152,8 +160,13 @@ private slots:
 
         LoggedIn = true;
         ShowScreen(ScreenId::SessionControl);
-        QVERIFY(FRMSC->CheckBoxB1->isChecked() && !FRMSC->CheckBoxB1->isEnabled());
-        QCOMPARE(darkPixels(FRMSC->CheckBoxB1, captionOf(FRMSC->CheckBoxB1)), 0);
+        QCheckBox* done = FRMSC->CheckBoxB1;     // the stock is prepared
+        QCheckBox* notDone = FRMSC->CheckBoxC1;  // no dilution yet
+        QVERIFY(done->isChecked() && !notDone->isChecked());
+        // A black caption and a black tick, as on a usable box: never the grey of "not available".
+        QVERIFY(darkPixels(done, captionOf(done)) > 0);
+        QVERIFY(darkPixels(notDone, captionOf(notDone)) > 0);
+        QVERIFY(darkPixels(done, indicatorOf(done)) > darkPixels(notDone, indicatorOf(notDone)) + 4);
         QVERIFY(darkPixels(FRMSC->LabelA1, FRMSC->LabelA1->rect()) > 0);  // enabled text stays black
     }
 

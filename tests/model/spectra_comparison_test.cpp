@@ -239,15 +239,12 @@ INSTANTIATE_TEST_SUITE_P(Texts, TypedWavelengthTest,
                                            TypedWavelength{"", std::nullopt}, TypedWavelength{"3e2", std::nullopt},
                                            TypedWavelength{"359,5", std::nullopt}, TypedWavelength{"nm", std::nullopt}));
 
-TEST(Cursor, StepsClicksAndStartStayOnTheAxis)
+TEST(Cursor, ClicksAndStartStayOnTheAxis)
 {
     auto r = emptyRecord();
     storeDilution(*r, Perylene, 1, 0.5f, 0.01f, 0.3f, 300, 500);
     const SpectraComparison cmp = CompareSpectra(*r, chosen({{Perylene, 1}}));
     EXPECT_EQ(StartCursor(cmp), WavelengthIndex(439));  // Perylene's main band
-    EXPECT_EQ(StepCursor(cmp, WavelengthIndex(439), 1), WavelengthIndex(439) + 1);
-    EXPECT_EQ(StepCursor(cmp, WavelengthIndex(300), -1), WavelengthIndex(300));
-    EXPECT_EQ(StepCursor(cmp, WavelengthIndex(500), 1), WavelengthIndex(500));
     EXPECT_EQ(CursorAtFraction(cmp, 0.0), WavelengthIndex(300));
     EXPECT_EQ(CursorAtFraction(cmp, 0.5), WavelengthIndex(400));
     EXPECT_EQ(CursorAtFraction(cmp, 1.0), WavelengthIndex(500));

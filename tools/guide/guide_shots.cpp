@@ -1,6 +1,7 @@
 #include "tools/guide/guide_shots.h"
 
 #include "appcore/supervisor_settings.h"
+#include "app/focus_mark.h"
 #include "app/shell.h"
 #include "app/startup.h"
 #include "model/random_source.h"
@@ -54,6 +55,17 @@ public:
 
 private:
     std::string expected_;
+};
+
+// The pictures show the screens as a mouse user sees them: the walk types into edits, but no focus mark
+// is drawn (the guide's keyboard section describes it in words).
+class NoFocusMark {
+public:
+    NoFocusMark() : before_(GetFocusMarkMode()) { SetFocusMarkMode(FocusMarkMode::Never); }
+    ~NoFocusMark() { SetFocusMarkMode(before_); }
+
+private:
+    FocusMarkMode before_;
 };
 
 // A scratch working folder (with Sessions) and a scratch settings folder for the time of the walk.
@@ -181,6 +193,7 @@ std::vector<GuideShot> MakeGuideShots()
         CreateScreens();
     Scratch scratch;
     WalkDialogs dialogs;
+    NoFocusMark noMark;
     std::memset(&Record, 0, sizeof Record);
     LoggedIn = false;
     LastScanStart = 200;

@@ -220,8 +220,9 @@ private slots:
         for (const char* name : {"EditA1", "EditA2", "ButtonA1", "ButtonA2", "ButtonM4"})
             QVERIFY2(FRMSC->findChild<QWidget*>(QString::fromLatin1(name))->isEnabled(), name);
         QCOMPARE(enabledSteps(), QString());
-        for (const char* name : {"ComboBoxB1", "ButtonM1", "ButtonM2", "ButtonM3", "CheckBoxB1"})
+        for (const char* name : {"ComboBoxB1", "ButtonM1", "ButtonM2", "ButtonM3"})
             QVERIFY2(!FRMSC->findChild<QWidget*>(QString::fromLatin1(name))->isEnabled(), name);
+        QCOMPARE(check("CheckBoxB1")->focusPolicy(), Qt::NoFocus);  // an indicator, never a switch
         QTRY_VERIFY(edit("EditA1")->hasFocus());
     }
 
@@ -347,8 +348,13 @@ private slots:
         QCOMPARE(combo("ComboBoxC1")->currentText(), slotShown);
         QCOMPARE(Record.currentMaterial, material);  // the refresh's own selections ran no handler
         QCOMPARE(Record.currentSlot[2], 6);
-        for (const char* name : {"CheckBoxB1", "CheckBoxC1", "CheckBoxC2"})
-            QVERIFY2(!check(name)->isEnabled(), name);
+        // The indicators only show the steps: a click changes nothing, and the keyboard never stops there.
+        for (const char* name : {"CheckBoxB1", "CheckBoxC1", "CheckBoxC2"}) {
+            QCheckBox* c = check(name);
+            const bool before = c->isChecked();
+            QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2));
+            QVERIFY2(c->isChecked() == before && c->focusPolicy() == Qt::NoFocus, name);
+        }
     }
 
     void choosingASlotWithoutDilutionOffersOnlyItsGo()

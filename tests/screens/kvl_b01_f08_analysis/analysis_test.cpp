@@ -1,6 +1,8 @@
 // The analysis screen on the real forms: ticks on the export screen, Analyse, the cursor by click, keys and a
 // typed wavelength, the tables and the calibration line at it, Copy, what a screen reader gets, and Return with
 // the ticks as they were.
+#include "app/accessible_text.h"
+#include "app/focus_mark.h"
 #include "model/number_text.h"
 #include "model/spectral_model.h"
 #include "screens/kvl_b01_f05_export/kvl_b01_f05_export.h"
@@ -61,7 +63,7 @@ private slots:
     {
         CreateScreensForTest();
         FRMME->Timer1->stop();
-        FRMAN->Announce = recordAccessibilityEvent;
+        SetAnnouncementHandler(recordAccessibilityEvent);
         dir = std::make_unique<ScratchDirectory>();
         dialogs = std::make_unique<RecordingDialogs>();
         ResetProgramState();
@@ -72,6 +74,7 @@ private slots:
 
     void cleanupTestCase()
     {
+        SetAnnouncementHandler({});
         dialogs.reset();
         dir.reset();
     }
@@ -87,8 +90,9 @@ private slots:
                                                           FRMAN->ButtonM1, FRMAN->ButtonM2}) {
             QVERIFY(!w->objectName().isEmpty());
             QVERIFY(w->geometry().right() < 620 && w->geometry().bottom() < 500);
-            if (w->focusPolicy() != Qt::NoFocus || qobject_cast<AnalysisPlot*>(w))
-                QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+            if (w->focusPolicy() != Qt::NoFocus || dynamic_cast<PlotBox*>(w))
+                QVERIFY2(!QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty(),
+                         qPrintable(w->objectName()));
         }
         QCOMPARE(FRMAN->EditW1->accessibleName(), QStringLiteral("Wavelength (nm)"));
         QCOMPARE(FRMAN->LabelW1->text(), QStringLiteral("Wavelength (nm)"));
@@ -207,10 +211,11 @@ private slots:
         // What a screen reader reads of the plot.
         QAccessibleInterface* plot = QAccessible::queryAccessibleInterface(FRMAN->PaintBox1);
         QVERIFY(plot);
-        QCOMPARE(plot->role(), QAccessible::Chart);
+        QCOMPARE(plot->role(), QAccessible::Slider);  // as the measurement's plot: a cursor along an axis
         QCOMPARE(plot->text(QAccessible::Name), QStringLiteral("Spectra"));
-        QCOMPARE(plot->text(QAccessible::Description), QString::fromStdString(PlotDescription(cmp)));
         QCOMPARE(plot->text(QAccessible::Value), QString::fromStdString(CursorValueText(cmp, k)));
+        QVERIFY(plot->text(QAccessible::Description).startsWith(plot->text(QAccessible::Value) + QStringLiteral(". ")));
+        QVERIFY(plot->text(QAccessible::Description).contains(QString::fromStdString(PlotDescription(cmp))));
         QVERIFY(plot->text(QAccessible::Value).startsWith(QStringLiteral("Cursor at 359.0 nm; Anthracene 01 A = ")));
         QVERIFY(plot->valueInterface());
         QCOMPARE(plot->valueInterface()->currentValue().toDouble(), 359.0);
@@ -220,7 +225,8 @@ private slots:
             QStringLiteral("Anthracene: ε = ")));
     }
 
-    // Dragging with the button held takes the cursor along; the plot shows a focus mark while it has the keyboard.
+    // Dragging with the button held takes the cursor along; the plot has the program's focus mark while it has
+    // the keyboard, and no second one of its own.
     void dragAndFocusMark()
     {
         ShowScreen(ScreenId::Export);
@@ -238,15 +244,21 @@ private slots:
         QTest::mouseRelease(FRMAN->PaintBox1, Qt::LeftButton, {}, QPoint(to, area.center().y()));
         QCOMPARE(FRMAN->CursorIndex(), indexAt(to));
 
-        QApplication::setActiveWindow(FRMAN);
-        const QPoint edge(2, FRMAN->PaintBox1->height() / 2);
+        // The plot's own picture stays as it is with the keyboard; the program's mark goes round it.
+        FRMAN->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(FRMAN));
+        SetFocusMarkMode(FocusMarkMode::Always);
+        const QImage picture = FRMAN->PaintBox1->Picture.toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect place = FRMAN->PaintBox1->geometry();
+        FRMAN->EditW1->setFocus();
+        QCOMPARE(FRMAN->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32), picture);
+        QVERIFY(FRMAN->grab().toImage().pixelColor(place.left() - 1, place.center().y()) != FocusMarkColour);
         FRMAN->PaintBox1->setFocus();
         QVERIFY(FRMAN->PaintBox1->hasFocus());
-        QCOMPARE(FRMAN->PaintBox1->grab().toImage().pixelColor(edge),
-                 FRMAN->PaintBox1->palette().color(QPalette::Highlight));
-        FRMAN->EditW1->setFocus();
-        QCOMPARE(FRMAN->PaintBox1->grab().toImage().pixelColor(edge), FRMAN->PaintBox1->Picture.toImage().pixelColor(edge));
-        QVERIFY(FRMAN->PaintBox1->grab().toImage().pixelColor(edge) != FRMAN->PaintBox1->palette().color(QPalette::Highlight));
+        QCOMPARE(FRMAN->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32), picture);
+        QCOMPARE(FocusMarkFrame(FRMAN->PaintBox1), place.adjusted(-FocusMarkWidth, -FocusMarkWidth, FocusMarkWidth, FocusMarkWidth));
+        QCOMPARE(FRMAN->grab().toImage().pixelColor(place.left() - 1, place.center().y()), FocusMarkColour);
+        SetFocusMarkMode(FocusMarkMode::AfterKeyPress);
         ClickButton(FRMAN, "ButtonM2");
     }
 

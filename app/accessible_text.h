@@ -1,0 +1,64 @@
+// What a screen reader hears of each control, through Qt's accessibility interface (which the desktop's
+// screen readers read over AT-SPI): names, descriptions, the done-ticks of the steps, and the pictures
+// that carry data (the plot, the flask, the temperature indicator).
+#pragma once
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QWidget;
+
+// Makes Qt's accessibility speak for the program's own kinds of widget: each screen as a window (so a
+// screen reader says its caption when it comes up), the done-indicators and the spoken widgets below.
+// VistrelForm calls it before any screen can be asked for.
+void InstallAccessibleInterfaces();
+
+// Sets the name (empty: the control's own caption stays its name) and the description a screen reader
+// says after it, such as "Go: prepare a stock solution of Perylene" for one of several Go buttons.
+void Describe(QWidget* control, const QString& name, const QString& description = {});
+// An edit or list named by the label that tells what it is: the label's text without a final colon.
+// The label becomes its buddy, so screen readers also hear it as "labelled by" (on the desktop's bus a
+// drop-down list is named by its chosen item and takes its label from that relation).
+void NameByLabel(QWidget* control, QLabel* label, const QString& description = {});
+
+// A check box that only shows whether a step is done. It looks like any usable check box (black caption
+// and a black tick when done), but takes no focus and ignores the mouse and the keyboard; a screen
+// reader hears a read-only check box, checked when done, described as "done" or "not done".
+class IndicatorBox : public QCheckBox {
+public:
+    IndicatorBox(const QString& caption, QWidget* parent);
+
+protected:
+    bool hitButton(const QPoint& pos) const override;
+    void nextCheckState() override {}
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+};
+
+// How a widget that shows data speaks. Each text is asked for whenever a screen reader reads it, so it
+// always tells what the widget shows now; an empty function leaves Qt's own text.
+struct SpokenData {
+    QAccessible::Role role = QAccessible::Graphic;
+    std::function<QString()> name;
+    std::function<QString()> description;
+    std::function<QString()> value;
+    // A position a screen reader reads as a number (with its range and step), as of a slider; setNumber,
+    // when given, lets it set the position (its increase and decrease actions step it).
+    std::function<double()> number;
+    std::function<double()> minimum;
+    std::function<double()> maximum;
+    double step = 0;
+    std::function<void(double)> setNumber;
+};
+void MakeSpoken(QWidget* widget, SpokenData data);
+// After a change a spoken widget shows (a moved cursor): when its value text has changed since the last
+// call, tells screen readers that its value (and its description, which may tell the value) changed, so
+// they say the new one.
+void AnnounceValue(QWidget* widget);
+// Where announcements go: to Qt's accessibility (and so to the desktop's screen readers) unless a test
+// records them instead; an empty handler restores Qt's.
+void SetAnnouncementHandler(std::function<void(QAccessibleEvent*)> handler);
