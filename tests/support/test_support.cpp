@@ -1,6 +1,7 @@
 #include "tests/support/test_support.h"
 
 #include "session/session_conflict.h"
+#include "session/session_recovery.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -49,6 +50,7 @@ void ResetProgramState()
     LastScanStart = 200;
     LastScanEnd = 800;
     ForgetSessionFile();
+    ForgetRecoveryFile();
 }
 
 std::string ReadFileBytes(const std::filesystem::path& path)

@@ -64,7 +64,7 @@ std::vector<std::filesystem::path> RecoveryFiles();
 std::string WorkKeptNotice(const std::filesystem::path& recovered);
 
 // The whole Record to zero bytes and the program-wide values to their start values; no session
-// file read or written yet.
+// file read or written yet, no recovery file made.
 void ResetProgramState();
 // Reads a whole file as bytes ("" when missing).
 std::string ReadFileBytes(const std::filesystem::path& path);
