@@ -35,7 +35,8 @@ void usage(std::FILE* to)
                "                    D01 the Unknown mixture. A box whose measurement is not stored is\n"
                "                    left out with a warning.\n"
                "  --all             every stored measurement (the default)\n"
-               "  --output FILE     write the report of one session file to FILE\n"
+               "  --output FILE     write the report of one session file to FILE; - or /dev/stdout write it\n"
+               "                    to standard output as a stream (a shell's >> appends, a pipe works)\n"
                "  --output-dir DIR  write one <REFERENCE>.csv per session file into DIR (made if missing)\n"
                "  --wide            one table for spreadsheets instead: the header wavelength, then a column\n"
                "                    per chosen measurement (\"Acenaphthene 01\", ..., \"Unknown\"), one row per\n"
@@ -297,8 +298,9 @@ int AdminExport(const AdminArgs& args)
             continue;
         }
         written[target] = shown;
-        std::printf("%s: %d section%s from %s\n", PrintableText(target).c_str(), sections, sections == 1 ? "" : "s",
-                    shown.c_str());
+        // A report written to standard output keeps it to itself: the summary goes to standard error then.
+        std::fprintf(IsStandardOutput(target) ? stderr : stdout, "%s: %d section%s from %s\n",
+                     PrintableText(target).c_str(), sections, sections == 1 ? "" : "s", shown.c_str());
     }
     return failures == 0 ? 0 : 1;
 }

@@ -235,10 +235,11 @@ std::string ClassPage(const std::vector<GradedSession>& sessions, double toleran
         out += "<section class=\"student\">\n<h2>" + escaped(s.reference)
             + (s.studentName.empty() ? std::string() : " &ndash; " + escaped(s.studentName)) + "</h2>\n<p>";
         for (int m = 0; m < MaterialCount; ++m) {
+            const double truth = s.analysis.trueUmol[m];
+            const std::optional<double> own = s.analysis.fromOwnData[m];
             out += std::string(m ? "; " : "") + std::string(MaterialName(m + 1)) + " "
-                + FixedText(s.analysis.trueUmol[m], 0, 2) + " true, "
-                + (s.analysis.fromOwnData[m] ? FixedText(*s.analysis.fromOwnData[m], 0, 2) : std::string("&ndash;"))
-                + " from own data";
+                + (CompositionIsDamaged(s.analysis) ? std::string("&ndash;") : FixedText(truth, 0, 2)) + " true, "
+                + (own && std::isfinite(*own) ? FixedText(*own, 0, 2) : std::string("&ndash;")) + " from own data";
         }
         out += ".</p>\n" + plot(s) + "\n</section>\n";
     }

@@ -33,6 +33,7 @@ std::string noteText(const AnalysisNote& n)
         return "the Unknown reads 1.9 or more at " + std::to_string(MainBandNm[n.material - 1]) + " nm ("
             + compound(n.material) + "'s main band)";
     case AnalysisNoteKind::LargeResidual: return "large fit residual (rms " + FixedText(n.value, 0, 3) + ")";
+    case AnalysisNoteKind::DamagedComposition: return "the session's Unknown composition is damaged";
     }
     return {};
 }
@@ -51,7 +52,11 @@ std::string joined(const std::vector<std::string>& parts, const char* separator)
     return out;
 }
 
-std::string umol(std::optional<double> value) { return value ? FixedText(*value, 0, 2) : std::string(); }
+// A number for a cell; a value that is not finite has no text (no "Nan" or "Inf" in a class's results).
+std::string number(std::optional<double> value)
+{
+    return value && std::isfinite(*value) ? FixedText(*value, 0, 2) : std::string();
+}
 
 } // namespace
 
@@ -82,16 +87,19 @@ std::vector<GradeRow> GradeRows(const GradedSession& session, double tolerancePe
 {
     std::vector<GradeRow> rows;
     for (int m = 1; m <= MaterialCount; ++m) {
+        // A damaged composition is no truth to grade against: no true value, no error, no verdict.
+        const bool damaged = CompositionIsDamaged(session.analysis);
         const double truth = session.analysis.trueUmol[m - 1];
-        const AnswerJudgement j = JudgeAnswer(truth, session.answerUmol[m - 1], tolerancePercent);
+        const AnswerJudgement j =
+            damaged ? AnswerJudgement{} : JudgeAnswer(truth, session.answerUmol[m - 1], tolerancePercent);
         GradeRow row;
         row.reference = session.reference;
         row.studentName = session.studentName;
         row.compound = compound(m);
-        row.trueUmol = FixedText(truth, 0, 2);
-        row.ownData = umol(session.analysis.fromOwnData[m - 1]);
-        row.answer = umol(session.answerUmol[m - 1]);
-        row.errorPercent = j.errorPercent ? FixedText(*j.errorPercent, 0, 2) : std::string();
+        row.trueUmol = damaged ? std::string() : number(truth);
+        row.ownData = number(session.analysis.fromOwnData[m - 1]);
+        row.answer = number(session.answerUmol[m - 1]);
+        row.errorPercent = number(j.errorPercent);
         row.verdict = !j.pass ? "" : *j.pass ? "pass" : "fail";
         row.notes = joined(RowNotes(session.analysis, m), "; ");
         rows.push_back(std::move(row));
