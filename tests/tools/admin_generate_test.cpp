@@ -215,3 +215,42 @@ TEST_F(AdminGenerateTest, UnreadableRosterNamesThePathTried)
     EXPECT_NE(run.err.find("No such file or directory"), std::string::npos) << run.err;
     EXPECT_EQ(sessionFiles(), 0u);
 }
+
+// generate --reference keeps a session that holds a student's work (or cannot be read) unless
+// --overwrite is given, as the roster form does; an empty session is replaced as always.
+TEST_F(AdminGenerateTest, ASessionHoldingWorkIsKeptUnlessOverwriteIsGiven)
+{
+    ResetMeasurements();
+    Record.reference.assign("ANN");
+    Record.password.assign("old");
+    Record.stockPrepared[2] = 1;
+    Record.measured[2][4] = Record.dilutionPrepared[2][4] = 1;
+    const std::string work(reinterpret_cast<const char*>(&Record), sizeof Record);
+    WriteFileBytes(dir.sessions() / "ANN.kvl", work);
+    WriteFileBytes(dir.sessions() / "CUT.kvl", work.substr(0, 5000));
+
+    const AdminRun kept = RunAdmin({"generate", "--reference", "ann", "--text-record"}, "new\n");
+    EXPECT_EQ(kept.status, 1);
+    EXPECT_NE(kept.err.find("Sessions/ANN.kvl holds work (1 stock solution, 1 dilution and 1 spectrum); kept it. "
+                            "Give --overwrite to replace it."),
+              std::string::npos)
+        << kept.err;
+    EXPECT_EQ(ReadFileBytes(dir.sessions() / "ANN.kvl"), work);
+    EXPECT_FALSE(fs::exists(dir.sessions() / "ANN.txt"));
+    const AdminRun cut = RunAdmin({"generate", "--reference", "CUT"}, "new\n");
+    EXPECT_EQ(cut.status, 1);
+    EXPECT_NE(cut.err.find("Sessions/CUT.kvl cannot be read as a session; kept it."), std::string::npos) << cut.err;
+    EXPECT_EQ(ReadFileBytes(dir.sessions() / "CUT.kvl"), work.substr(0, 5000));
+
+    const AdminRun replaced = RunAdmin({"generate", "--reference", "ANN", "--overwrite"}, "new\n");
+    ASSERT_EQ(replaced.status, 0) << replaced.err;
+    const auto fresh = session("ANN");
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->password.str(), "new");
+    EXPECT_FALSE(fresh->stockPrepared[2]);
+
+    // Now without work: replaced without --overwrite.
+    const AdminRun again = RunAdmin({"generate", "--reference", "ANN"}, "newer\n");
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(session("ANN")->password.str(), "newer");
+}
