@@ -1,12 +1,14 @@
 // vistrel-admin generate, run as the real program in a scratch working folder.
 #include "model/session_control.h"
 #include "session/session_record.h"
+#include "tests/support/other_user.h"
 #include "tests/support/test_support.h"
 #include "tests/tools/admin_runner.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -253,4 +255,57 @@ TEST_F(AdminGenerateTest, ASessionHoldingWorkIsKeptUnlessOverwriteIsGiven)
     const AdminRun again = RunAdmin({"generate", "--reference", "ANN"}, "newer\n");
     ASSERT_EQ(again.status, 0) << again.err;
     EXPECT_EQ(session("ANN")->password.str(), "newer");
+}
+
+// vistrel-admin init makes a class folder: Sessions with DEMO, group-writable and passing its group on
+// where the folder holding it does; a folder that holds Sessions already is left as it is.
+TEST_F(AdminGenerateTest, InitMakesAClassFolder)
+{
+    const mode_t umaskBefore = ::umask(022);
+    const fs::path plain = dir.path() / "plain";
+    const fs::path shared = dir.path() / "shared";     // the README's chmod 2775 class folder
+    const fs::path groupOnly = dir.path() / "group";   // group-writable, not passing its group on
+    const gid_t classGroup = ::geteuid() == 0 ? ClassGroup : SecondGroup();
+    const struct {
+        fs::path folder;
+        mode_t mode;
+        mode_t groupBits;  // expected of Sessions: group rights and set-group-ID
+        bool classGroupOwns;
+    } folders[] = {
+        {plain, 0755, S_IRGRP | S_IXGRP, false},
+        {shared, 02775, S_IRWXG | S_ISGID, true},
+        {groupOnly, 0775, S_IRWXG, true},
+    };
+    for (const auto& f : folders) {
+        fs::create_directories(f.folder);
+        if (f.classGroupOwns) {
+            ASSERT_EQ(::chown(f.folder.c_str(), static_cast<uid_t>(-1), classGroup), 0);
+        }
+        ::chmod(f.folder.c_str(), f.mode);
+        const AdminRun run = RunAdmin({"-C", f.folder.string(), "init"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "Made " + f.folder.string() + "/Sessions with the demonstration session DEMO (empty password).\n");
+        auto demo = std::make_unique<SessionRecord>();
+        ASSERT_TRUE(LoadRecordFile((f.folder / "Sessions" / "DEMO.kvl").string(), *demo));
+        EXPECT_EQ(demo->reference.str(), "DEMO");
+        EXPECT_EQ(demo->password.str(), "");
+        struct stat st {};
+        ::stat((f.folder / "Sessions").c_str(), &st);
+        EXPECT_EQ(st.st_mode & (S_IRWXG | S_ISGID), f.groupBits) << f.folder << " " << std::oct << st.st_mode;
+        if (f.classGroupOwns) {
+            EXPECT_EQ(st.st_gid, classGroup) << f.folder;
+        }
+    }
+    ::umask(umaskBefore);
+
+    // A class folder already: nothing changed, not even a DEMO that was deleted.
+    fs::remove(plain / "Sessions" / "DEMO.kvl");
+    const AdminRun again = RunAdmin({"-C", plain.string(), "init"});
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.out, plain.string() + " already holds a Sessions folder; nothing changed.\n");
+    EXPECT_TRUE(fs::is_empty(plain / "Sessions"));
+
+    const AdminRun missing = RunAdmin({"-C", (dir.path() / "nowhere").string(), "init"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_FALSE(fs::exists(dir.path() / "nowhere"));
 }
