@@ -600,14 +600,12 @@ std::optional<bool> replaceByRename(const Place& place, const ContentMaker& cont
         dropTemporary();
         return false;
     }
-    if (failStep(WriteStep::Rename)) {
-        dropTemporary();
-        return false;
-    }
-    if (::renameat(place.folder.get(), temporary.c_str(), place.folder.get(), place.name.c_str()) == 0)
+    if (!failStep(WriteStep::Rename)
+        && ::renameat(place.folder.get(), temporary.c_str(), place.folder.get(), place.name.c_str()) == 0)
         return true;
     const int why = errno;
     dropTemporary();
+    // Refused by the folder (or a file system that renames no open file): the in-place road then.
     if (why == EACCES || why == EPERM || why == EBUSY || why == ETXTBSY)
         return std::nullopt;
     errno = why;

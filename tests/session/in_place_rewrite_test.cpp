@@ -141,3 +141,26 @@ TEST(InPlaceRewrite, ABackupThatCouldNotBePutBackStaysForTheNextReader)
     });
     EXPECT_EQ(report, "");
 }
+
+TEST(InPlaceRewrite, AFolderThatRefusesTheTemporaryFileOrTheRenameGetsTheFileRewrittenInPlace)
+{
+    // As a network folder may: the file is the user's and writable, but the folder says no.
+    for (const WriteStep refused : {WriteStep::CreateTemporary, WriteStep::Rename}) {
+        ScratchDirectory dir;
+        const fs::path file = dir.path() / "report.csv";
+        WriteFileBytes(file, Old);
+        struct stat before {};
+        ::stat(file.c_str(), &before);
+        WriteFaultProbe = [refused, seen = 0](WriteStep step) mutable {
+            return step == refused && ++seen == 1 ? EACCES : 0;
+        };
+        const WriteOutcome outcome = WriteFileAtomically(file.string(), "new\r\n");
+        WriteFaultProbe = nullptr;
+        EXPECT_TRUE(outcome.written) << static_cast<int>(refused);
+        EXPECT_EQ(ReadFileBytes(file), "new\r\n");
+        struct stat st {};
+        ::stat(file.c_str(), &st);
+        EXPECT_EQ(st.st_ino, before.st_ino) << "replaced, not rewritten in place";
+        EXPECT_EQ(entriesIn(dir.path()), 2u);  // Sessions and the file: no temporary file, no backup
+    }
+}
