@@ -1,9 +1,12 @@
 #include "app/form_controls.h"
 
+#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
 
@@ -22,6 +25,12 @@ public:
     }
 };
 } // namespace
+
+QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 QFrame* PlaceBevel(QWidget* form, const char* name, const QRect& place)
 {
@@ -78,13 +87,12 @@ QPushButton* PlaceButton(QWidget* form, const char* name, const QRect& place, co
     return b;
 }
 
-QLineEdit* PlaceEdit(QWidget* form, const char* name, const QRect& place)
+FormEdit* PlaceEdit(QWidget* form, const char* name, const QRect& place)
 {
-    auto* e = new QLineEdit(form);
+    auto* e = new FormEdit(form);
     e->setObjectName(QString::fromLatin1(name));
     e->setGeometry(place);
     e->setCursor(Qt::PointingHandCursor);
-    e->installEventFilter(form);
     return e;
 }
 
@@ -107,4 +115,92 @@ void PasswordEntry(QLineEdit* edit)
     style->setParent(edit);
     edit->setStyle(style);
     edit->setEchoMode(QLineEdit::Password);
+}
+
+void FormEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Only the user moving to another control of the form is an Exit. A message box or another window
+    // taking the focus is not (it would run the check again from inside itself), nor is the edit being
+    // hidden or disabled by an operation (that would run a check in the middle of the operation).
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return;
+    if (!isVisibleTo(window()) || !isEnabled())
+        return;
+    if (onExit)
+        onExit();
+}
+
+void FormEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (isEnter(event->key())) {
+        if (onKeyPress)
+            onKeyPress(13);
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+HorizontalUpDown::HorizontalUpDown(QWidget* parent)
+    : QWidget(parent)
+{
+    Prev = new QToolButton(this);
+    Prev->setObjectName(QStringLiteral("UpDown1Prev"));
+    Prev->setArrowType(Qt::LeftArrow);
+    Next = new QToolButton(this);
+    Next->setObjectName(QStringLiteral("UpDown1Next"));
+    Next->setArrowType(Qt::RightArrow);
+    QObject::connect(Prev, &QToolButton::clicked, this, [this] { step(-1); });
+    QObject::connect(Next, &QToolButton::clicked, this, [this] { step(+1); });
+}
+
+void HorizontalUpDown::setBounds(int lower, int upper)
+{
+    lower_ = lower;
+    upper_ = std::max(lower, upper);
+    position_ = std::clamp(position_, lower_, upper_);
+}
+
+void HorizontalUpDown::resizeEvent(QResizeEvent*)
+{
+    const int half = width() / 2;
+    Prev->setGeometry(0, 0, half, height());
+    Next->setGeometry(half, 0, width() - half, height());
+}
+
+void HorizontalUpDown::setPosition(int position) { position_ = std::clamp(position, lower_, upper_); }
+
+void HorizontalUpDown::step(int delta)
+{
+    setPosition(position_ + delta);
+    if (onClick)
+        onClick();
+}
+
+void ShapeCircle::setBrushColor(const QColor& colour)
+{
+    colour_ = colour;
+    update();
+}
+
+void ShapeCircle::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::black);
+    p.setBrush(colour_);
+    const int d = std::min(width(), height()) - 1;
+    p.drawEllipse((width() - 1 - d) / 2, (height() - 1 - d) / 2, d, d);
+}
+
+void PlotBox::paintEvent(QPaintEvent*)
+{
+    if (onPaint)
+        onPaint();
+}
+
+void PlotBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
+        onClick(event->position().toPoint().x());
 }

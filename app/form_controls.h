@@ -2,14 +2,91 @@
 // hand-point cursor where the user acts, and the behaviours of their edit boxes.
 #pragma once
 
+#include <QColor>
+#include <QLineEdit>
 #include <QRect>
 #include <QString>
+#include <QToolButton>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <string_view>
 
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QWidget;
+
+// Text between the model's UTF-8 strings and the controls.
+QString qtext(std::string_view text);
+std::string Utf8(const QString& text);
+// Return on the main keys or Enter on the keypad.
+bool isEnter(int key);
+
+// The one edit every screen uses. Its Exit (focus leaving it for another control of the form) and
+// Enter reach the form's handlers; Enter never reaches the edit itself or presses a button.
+class FormEdit : public QLineEdit {
+public:
+    explicit FormEdit(QWidget* parent) : QLineEdit(parent) {}
+    std::function<void()> onExit;
+    // Called with 13 when Enter is pressed in the edit.
+    std::function<void(char)> onKeyPress;
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A horizontal up-down: two arrow buttons stepping a position between two bounds, no wrap.
+class HorizontalUpDown : public QWidget {
+public:
+    explicit HorizontalUpDown(QWidget* parent);
+    void setBounds(int lower, int upper);
+    void setPosition(int position);
+    int lower() const { return lower_; }
+    int upper() const { return upper_; }
+    int position() const { return position_; }
+
+    QToolButton* Prev;  // left arrow: one step down
+    QToolButton* Next;  // right arrow: one step up
+    // Run after an arrow click has moved (or tried to move) the position.
+    std::function<void()> onClick;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void step(int delta);
+    int lower_ = 0;
+    int upper_ = 0;
+    int position_ = 0;
+};
+
+// A round indicator with a settable fill colour.
+class ShapeCircle : public QWidget {
+public:
+    explicit ShapeCircle(QWidget* parent) : QWidget(parent) {}
+    void setBrushColor(const QColor& colour);
+    QColor brushColor() const { return colour_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor colour_{0x00, 0x80, 0x00};
+};
+
+// A paint box: its owner draws on each paint, and a left click inside reports its x.
+class PlotBox : public QWidget {
+public:
+    explicit PlotBox(QWidget* parent) : QWidget(parent) {}
+    std::function<void()> onPaint;
+    std::function<void(int x)> onClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
 
 // A named label that shows its text as typed: "<b>" or "&lt;" in a name is text, never markup.
 QLabel* NewLabel(QWidget* parent, const char* name, const QString& text);
@@ -21,8 +98,8 @@ QLabel* PlaceLabel(QWidget* form, const char* name, const QPoint& place, const Q
 // runs wider than Tahoma): its letters are drawn narrower, evenly, down to 80 %, until every line fits.
 void FitCaptionToWidth(QLabel* label);
 QPushButton* PlaceButton(QWidget* form, const char* name, const QRect& place, const QString& caption);
-// An edit box whose key presses the form sees first (for its Enter handlers).
-QLineEdit* PlaceEdit(QWidget* form, const char* name, const QRect& place);
+// An edit box at its place, with the hand-point cursor.
+FormEdit* PlaceEdit(QWidget* form, const char* name, const QRect& place);
 
 // Every letter typed (or pasted) appears in upper case; the cursor stays where it was.
 void UpperCaseEntry(QLineEdit* edit);

@@ -1,6 +1,7 @@
 #include "app/kvl_b01_f01_splash.h"
 
 #include "app/form_controls.h"
+#include "appcore/version.h"
 #include "session/session_record.h"
 
 #include <QLinearGradient>
@@ -94,7 +95,7 @@ TFRMSP::TFRMSP()
     Image1 = makeLabel(this, "Image1", {}, 120, 20, 384, 256);
     Image1->setPixmap(DrawSplashLogo());
     Label1 = makeLabel(this, "Label1",
-                       QStringLiteral("Havermoor Limited\nVistrel\nVersion 1.07 (C++ / Qt edition)"), 200, 290, 263, 39);
+                       QStringLiteral("Havermoor Limited\nVistrel\nVersion " VISTREL_DISPLAY_VERSION " (C++ / Qt edition)"), 200, 290, 263, 39);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label2 = makeLabel(this, "Label2", QStringLiteral("Loading :"), 72, 347, 44, 13);
     ProgressBar1 = new QProgressBar(this);

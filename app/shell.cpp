@@ -111,7 +111,7 @@ VistrelForm* Screen(ScreenId id)
 
 void ShowScreen(int target)
 {
-    if (target < static_cast<int>(ScreenId::SessionControl) || target > static_cast<int>(ScreenId::Measurement))
+    if (target < static_cast<int>(ScreenId::SessionControl) || target > static_cast<int>(ScreenId::Analysis))
         return;
     MakePendingScreens();  // every screen exists before any is switched to
     VistrelForm* next = screens[static_cast<std::size_t>(target)];

@@ -6,10 +6,10 @@
 #include <functional>
 #include <string_view>
 
-enum class ScreenId { Splash, SessionControl, Supervisor, Export, SolutionPreparation, Measurement };
-inline constexpr int ScreenCount = 6;
+enum class ScreenId { Splash, SessionControl, Supervisor, Export, SolutionPreparation, Measurement, Analysis };
+inline constexpr int ScreenCount = 7;
 
-// Base of the six form classes: fixed 620 x 500 client area, minimise-only, default font, and a
+// Base of the form classes: fixed 620 x 500 client area, minimise-only, default font, and a
 // close box that ends the program.
 class VistrelForm : public QWidget {
 public:

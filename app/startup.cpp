@@ -9,6 +9,7 @@
 #include "screens/kvl_b01_f05_export/kvl_b01_f05_export.h"
 #include "screens/kvl_b01_f06_makesolution/kvl_b01_f06_makesolution.h"
 #include "screens/kvl_b01_f07_measurement/kvl_b01_f07_measurement.h"
+#include "screens/kvl_b01_f08_analysis/kvl_b01_f08_analysis.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -23,7 +24,7 @@ void createSplash()
     RegisterScreen(ScreenId::Splash, FRMSP);
 }
 
-// The five working screens, in their fixed order.
+// The working screens, in their fixed order; the student's own analysis after the others.
 void createWorkingScreens()
 {
     FRMSC = new TFRMSC;
@@ -36,6 +37,8 @@ void createWorkingScreens()
     RegisterScreen(ScreenId::SolutionPreparation, FRMMS);
     FRMME = new TFRMME;
     RegisterScreen(ScreenId::Measurement, FRMME);
+    FRMAN = new TFRMAN;
+    RegisterScreen(ScreenId::Analysis, FRMAN);
 }
 } // namespace
 

@@ -2,7 +2,7 @@
 // The sessions come from simulated careful students (20 distinct ones, each copied ten times).
 #include "model/unknown_analysis.h"
 #include "session/session_record.h"
-#include "tests/support/careful_student.h"
+#include "tools/careful_student/careful_student.h"
 #include "tools/admin/grade_report.h"
 
 #include <benchmark/benchmark.h>

@@ -3,6 +3,7 @@
 #include "model/number_text.h"
 #include "model/session_work.h"
 #include "session/dialogs.h"
+#include "session/file_io.h"
 #include "session/session_record.h"
 
 #include <charconv>
@@ -99,7 +100,9 @@ GenerationResult GenerateSession(const GenerationTexts& texts,
     std::memset(&Record.title, 0, sizeof Record.title);
     Record.title.assign("Kavlo - Vistrel");
 
-    if (texts.reference.empty()) {
+    // The screen's rules: only an empty reference is refused before the save.
+    const SessionTextsCheck check = CheckSessionTexts(texts, TextRules::Typed);
+    if (!check.ok() && check.problems.front().field == SessionTextField::Reference) {
         result.outcome = GenerationOutcome::EmptyReference;
         result.message = "Invalid filename.";
         result.focus = GenerationFocus::Reference;
@@ -123,7 +126,7 @@ GenerationResult GenerateSession(const GenerationTexts& texts,
     static constexpr GenerationFocus focus[3] = {GenerationFocus::Concentration1, GenerationFocus::Concentration2,
                                                  GenerationFocus::Concentration3};
     for (int c = 0; c < 3; ++c) {
-        const std::optional<float> value = ParseConcentration(texts.concentrations[c]);
+        const std::optional<float> value = check.concentrations[c];
         if (!value) {
             result.outcome = invalid[c];
             result.message = "Invalid value.";

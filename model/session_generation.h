@@ -2,24 +2,13 @@
 // use them. Window-free: the caller shows the message, puts the texts back and moves the focus.
 #pragma once
 
+#include "model/session_check.h"  // GenerationTexts, ParseConcentration
+
 #include <array>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-
-// The decimal form of a concentration: optional leading blanks or tabs, optional sign, digits with an
-// optional "." (at least one digit in all), optional exponent, nothing after. "." is the decimal point
-// whatever the locale. Gives the nearest single-precision value when it lies in 0..100, else nothing.
-std::optional<float> ParseConcentration(std::string_view text);
-
-// The six edit texts of the supervisor screen, in their order.
-struct GenerationTexts {
-    std::string reference;
-    std::string password;
-    std::string studentName;
-    std::array<std::string, 3> concentrations;  // Acenaphthene, Anthracene, Perylene
-};
 
 enum class GenerationOutcome {
     EmptyReference,

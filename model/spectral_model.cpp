@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr double LampNormaliser = 1.61;
 constexpr float Ln10 = 2.3025851f;
 constexpr float HighestTrueAbsorbance = 6.0f;
 constexpr float NoiseGate = 1.99f;
@@ -15,16 +14,6 @@ constexpr float LowestRawTransmittance = 0.0001f;
 constexpr float LowestTransmittance = 0.01f;
 constexpr float HighestAbsorbance = 2.0f;
 constexpr float HighestUsableReference = 1.9f;
-
-// Detector counts at full scale; a code outside the three speeds is read as the nearest speed.
-double FullScaleCounts(ScanSpeed speed)
-{
-    if (speed >= Slow)
-        return 16384.0;
-    if (speed == Medium)
-        return 4096.0;
-    return 1024.0;
-}
 
 // The nearest whole number, ties to even (as nearbyint in the default rounding mode), without a call:
 // adding 2^52 leaves no fraction bits, so the addition itself rounds. A value of 2^52 or more (or not

@@ -16,6 +16,14 @@ extern const Spectrum& VisLampOutput();
 // Grams per mole of compound 1..3.
 float MolecularWeight(int material);
 
+// The detector: counts at full scale by scan speed (a code outside the three speeds is read as the
+// nearest speed), and the lamps' output that reads as full scale.
+constexpr double FullScaleCounts(ScanSpeed speed)
+{
+    return speed >= Slow ? 16384.0 : speed == Medium ? 4096.0 : 1024.0;
+}
+inline constexpr double LampNormaliser = 1.61;
+
 // Molar concentrations (mol/l) of the three compounds in the sample cuvette, from Record.
 std::array<double, 3> SampleConcentrations();
 // Fills cuvetteAbs/cuvetteTra of `s` for the sample cuvette.

@@ -1,5 +1,6 @@
 #include "model/unknown_analysis.h"
 
+#include "model/scan_engine.h"
 #include "model/spectral_model.h"
 #include "model/spectrometer.h"
 
@@ -8,27 +9,19 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
-// Detector counts at full scale by the stored speed code (Fast unless Medium or Slow).
-double fullScaleCounts(std::int32_t speedCode)
-{
-    return speedCode == Slow ? 16384.0 : speedCode == Medium ? 4096.0 : 1024.0;
-}
-
-// Variance, in counts squared, of one detector reading: the instrument's noise of up to one count
-// and the rounding to whole counts.
-constexpr double CountVariance = 0.3125 + 1.0 / 12.0;
 constexpr double Log10e = 0.43429448190325176;
-// Below this the two scans' noise no longer describes the reading (drift, rounding of the stored value).
-constexpr double ReadingSigmaFloor = 2e-3;
 
 // Counts per unit of transmitted light, and the reference scan's term 1 / counts^2, at each point for
 // each full scale: they depend on the point alone, so they are worked out once.
 struct CountsAtPoint {
     std::array<double, SpectrumPoints> perCount{}, referenceTerm{};
 };
+// A stored speed code is read as the scan engine reads it: Fast unless Medium or Slow.
 const CountsAtPoint& countsAtPoint(std::int32_t speedCode)
 {
     static const std::array<CountsAtPoint, 3> tables = [] {
@@ -36,14 +29,15 @@ const CountsAtPoint& countsAtPoint(std::int32_t speedCode)
         for (std::size_t i = 0; i < t.size(); ++i)
             for (int k = 0; k < SpectrumPoints; ++k) {
                 const double lamp = static_cast<double>(UvLampOutput()[k]) + static_cast<double>(VisLampOutput()[k]);
-                const double perCount = fullScaleCounts(static_cast<std::int32_t>(i) + Fast) * lamp / 1.61;
+                const double perCount =
+                    FullScaleCounts(static_cast<ScanSpeed>(Fast + static_cast<std::int32_t>(i))) * lamp / LampNormaliser;
                 const double referenceCounts = std::max(perCount * std::pow(10.0, -TolueneAbsorbance()[k]), 0.5);
                 t[i].perCount[k] = perCount;
                 t[i].referenceTerm[k] = 1.0 / (referenceCounts * referenceCounts);
             }
         return t;
     }();
-    return tables[speedCode == Slow ? 2 : speedCode == Medium ? 1 : 0];
+    return tables[static_cast<std::size_t>(SpeedFromCode(speedCode) - Fast)];
 }
 
 // Standard deviation of one stored reading: the sample scan and the reference scan each read the
@@ -52,7 +46,7 @@ double readingSigma(int k, double cuvetteAbsorbance, std::int32_t speedCode)
 {
     const CountsAtPoint& counts = countsAtPoint(speedCode);
     const double sampleCounts = std::max(counts.perCount[k] * std::pow(10.0, -cuvetteAbsorbance), 0.5);
-    const double variance = CountVariance * Log10e * Log10e
+    const double variance = ReadingCountVariance * Log10e * Log10e
             * (1.0 / (sampleCounts * sampleCounts) + counts.referenceTerm[k])
         + ReadingSigmaFloor * ReadingSigmaFloor;
     return std::sqrt(variance);
@@ -86,25 +80,16 @@ Reading readSpectrum(const float* absorbance, const float* transmittance, std::i
                      std::int32_t speedCode)
 {
     Reading r;
-    const int first = WavelengthIndex(clampedWavelength(start));
-    const int last = WavelengthIndex(clampedWavelength(end));
-    r.withoutReference = readWithoutReference(absorbance, first, last);
+    const CompoundReadings compounds = ReadCompounds(absorbance, transmittance, start, end);
+    r.absorbance = compounds.absorbance;
+    r.withoutReference = compounds.withoutReference;
     const Spectrum& toluene = TolueneAbsorbance();
-    for (int k = first; k <= last; ++k) {
-        const double stored = absorbance[k];
-        if (!std::isfinite(stored))
+    for (int k = 0; k < SpectrumPoints; ++k) {
+        if (compounds.use[k] != ReadingUse::Usable)
             continue;
-        // What the detector saw through the whole cuvette: the clip at 2.0 and the darkness near it
-        // make a reading of 1.9 or more meaningless, and so does a point where the reference was too
-        // dark (stored as exactly 0 and 1 in the toluene's opaque region).
-        const double cuvette = r.withoutReference ? stored : stored + toluene[k];
-        const bool referenceTooDark = !r.withoutReference && stored == 0.0f && transmittance[k] == 1.0f
-            && toluene[k] >= 1.5f;
-        if (cuvette >= HighestUsableReading || stored >= HighestUsableReading || referenceTooDark)
-            continue;
-        r.absorbance[k] = static_cast<float>(r.withoutReference ? stored - toluene[k] : stored);
         r.usable[k] = true;
-        r.sigma[k] = readingSigma(k, cuvette, speedCode);
+        const double stored = absorbance[k];
+        r.sigma[k] = readingSigma(k, r.withoutReference ? stored : stored + toluene[k], speedCode);
     }
     return r;
 }
@@ -126,6 +111,25 @@ struct Absorptivity {
     std::array<double, SpectrumPoints> sigma{};
 };
 
+// The three compounds' absorptivities, and which have one anywhere.
+struct Absorptivities {
+    std::array<Absorptivity, MaterialCount> eps;
+    std::array<bool, MaterialCount> available{};
+};
+
+// The compounds in the fit (0-based) and the points it uses.
+struct FitPoints {
+    std::vector<int> columns;
+    std::vector<int> points;
+};
+
+// The second pass's concentrations (mol/l), the covariance of the weighted fit and its chi-squared.
+struct WeightedFit {
+    Eigen::VectorXd c;
+    Eigen::MatrixXd covariance;
+    double chi2 = 0;
+};
+
 void addNote(UnknownAnalysis& out, AnalysisNoteKind kind, int material = 0, int slot = 0, double value = 0)
 {
     out.notes.push_back({kind, material, slot, value});
@@ -133,28 +137,67 @@ void addNote(UnknownAnalysis& out, AnalysisNoteKind kind, int material = 0, int 
 
 } // namespace
 
-UnknownAnalysis AnalyseUnknown(const SessionRecord& record)
+CompoundReadings ReadCompounds(const float* absorbance, const float* transmittance, std::int32_t scanStart,
+                               std::int32_t scanEnd)
 {
-    UnknownAnalysis out;
-    for (int m = 0; m < MaterialCount; ++m)
-        out.trueUmol[m] = record.unknownComposition[m];
-    if (!CompositionIsSound(out.trueUmol))
-        addNote(out, AnalysisNoteKind::DamagedComposition);
+    CompoundReadings r;
+    const int first = WavelengthIndex(clampedWavelength(scanStart));
+    const int last = WavelengthIndex(clampedWavelength(scanEnd));
+    r.withoutReference = readWithoutReference(absorbance, first, last);
+    const Spectrum& toluene = TolueneAbsorbance();
+    for (int k = first; k <= last; ++k) {
+        const double stored = absorbance[k];
+        if (!std::isfinite(stored))
+            continue;
+        // What the detector saw through the whole cuvette: the clip at 2.0 and the darkness near it
+        // make a reading of 1.9 or more meaningless, and so does a point where the reference was too
+        // dark (stored as exactly 0 and 1 in the toluene's opaque region).
+        const double cuvette = r.withoutReference ? stored : stored + toluene[k];
+        if (!r.withoutReference && stored == 0.0f && transmittance[k] == 1.0f && toluene[k] >= 1.5f) {
+            r.use[k] = ReadingUse::ReferenceTooDark;
+            continue;
+        }
+        if (cuvette >= HighestUsableReading || stored >= HighestUsableReading) {
+            r.use[k] = ReadingUse::Saturated;
+            continue;
+        }
+        r.absorbance[k] = static_cast<float>(r.withoutReference ? stored - toluene[k] : stored);
+        r.use[k] = ReadingUse::Usable;
+    }
+    return r;
+}
 
-    // The compounds' absorptivities from the student's own dilutions.
+std::optional<double> DilutionConcentration(const SessionRecord& record, int material, int slot)
+{
+    if (material < 1 || material > MaterialCount || slot < 1 || slot > SlotCount)
+        return std::nullopt;
+    const int m = material - 1, s = slot - 1;
+    if (!record.measured[m][s] || !record.stockPrepared[m] || !record.dilutionPrepared[m][s])
+        return std::nullopt;
+    const double molar = static_cast<double>(record.dilutionFactor[m][s])
+        * static_cast<double>(record.stockConcentration[m]) / static_cast<double>(MolecularWeight(material));
+    if (!std::isfinite(molar) || molar <= 0)
+        return std::nullopt;
+    return molar;
+}
+
+namespace {
+
+// Step 1: each compound's absorptivity from the student's own dilutions; every measured dilution goes
+// into the standards, with a note for a Fast scan or a missing reference, and a compound without a
+// usable one gets its note.
+Absorptivities absorptivitiesFromDilutions(const SessionRecord& record, UnknownAnalysis& out)
+{
+    Absorptivities result;
     out.standards.reserve(MaterialCount * SlotCount);
-    std::array<Absorptivity, MaterialCount> eps;
-    std::array<bool, MaterialCount> available{};
     for (int m = 0; m < MaterialCount; ++m) {
         std::array<double, SpectrumPoints> sumCA{}, sumCC{}, sumCCSigma2{};
         int measured = 0;
         for (int s = 0; s < SlotCount; ++s) {
-            if (!record.measured[m][s] || !record.stockPrepared[m] || !record.dilutionPrepared[m][s])
+            const std::optional<double> concentration = DilutionConcentration(record, m + 1, s + 1);
+            if (!concentration)
                 continue;
-            const double molar = static_cast<double>(record.dilutionFactor[m][s])
-                * static_cast<double>(record.stockConcentration[m]) / static_cast<double>(MolecularWeight(m + 1));
-            if (!std::isfinite(molar) || molar <= 0)
-                continue;
+            const double molar = *concentration;
             ++measured;
             const Reading r = readSpectrum(record.absorbance[m][s], record.transmittance[m][s], record.scanStart[m][s],
                                            record.scanEnd[m][s], record.scanSpeed[m][s]);
@@ -182,22 +225,25 @@ UnknownAnalysis AnalyseUnknown(const SessionRecord& record)
             addNote(out, AnalysisNoteKind::NoDilutionMeasured, m + 1);
             continue;
         }
+        Absorptivity& eps = result.eps[m];
         for (int k = 0; k < SpectrumPoints; ++k) {
             if (sumCC[k] <= 0)
                 continue;
-            eps[m].known[k] = true;
-            eps[m].value[k] = sumCA[k] / sumCC[k];
-            eps[m].sigma[k] = std::sqrt(sumCCSigma2[k]) / sumCC[k];
-            available[m] = true;
+            eps.known[k] = true;
+            eps.value[k] = sumCA[k] / sumCC[k];
+            eps.sigma[k] = std::sqrt(sumCCSigma2[k]) / sumCC[k];
+            result.available[m] = true;
         }
-        if (!available[m])
+        if (!result.available[m])
             addNote(out, AnalysisNoteKind::NoUsableDilution, m + 1);
     }
+    return result;
+}
 
-    if (!record.unknownMeasured) {
-        addNote(out, AnalysisNoteKind::UnknownNotMeasured);
-        return out;
-    }
+// Step 2: the Unknown as measured, with a note for a Fast scan, a missing reference, and each
+// compound's main band that was scanned but reads too high to use.
+Reading readUnknown(const SessionRecord& record, UnknownAnalysis& out)
+{
     out.unknownMeasured = true;
     out.unknownScanStart = clampedWavelength(record.unknownScanStart);
     out.unknownScanEnd = clampedWavelength(record.unknownScanEnd);
@@ -213,43 +259,47 @@ UnknownAnalysis AnalyseUnknown(const SessionRecord& record)
         if (k >= WavelengthIndex(out.unknownScanStart) && k <= WavelengthIndex(out.unknownScanEnd) && !unknown.usable[k])
             addNote(out, AnalysisNoteKind::SaturatedMainBand, m + 1);
     }
+    return unknown;
+}
 
-    std::vector<int> columns;  // compounds in the fit, 0-based
+// Step 3: every compound with an absorptivity goes into the fit; it uses the points where the Unknown
+// is usable and each of them is known (those are `modelled`).
+FitPoints choosePoints(const Absorptivities& absorptivities, const Reading& unknown, UnknownAnalysis& out)
+{
+    FitPoints fit;
     for (int m = 0; m < MaterialCount; ++m)
-        if (available[m])
-            columns.push_back(m);
-    if (columns.empty())
-        return out;
-
-    std::vector<int> points;
+        if (absorptivities.available[m])
+            fit.columns.push_back(m);
+    if (fit.columns.empty())
+        return fit;
     for (int k = 0; k < SpectrumPoints; ++k) {
         bool modelled = true;
-        for (int m : columns)
-            modelled = modelled && eps[m].known[k];
+        for (int m : fit.columns)
+            modelled = modelled && absorptivities.eps[m].known[k];
         out.modelled[k] = modelled;
         if (modelled && unknown.usable[k])
-            points.push_back(k);
+            fit.points.push_back(k);
     }
-    const int n = static_cast<int>(points.size());
-    const int p = static_cast<int>(columns.size());
-    auto flagAll = [&] {
-        for (int m : columns)
-            addNote(out, AnalysisNoteKind::NotSeparable, m + 1);
-    };
-    if (n < p + 2) {
-        flagAll();
-        return out;
-    }
+    return fit;
+}
 
-    // Weighted least squares, twice: the second pass also weighs each point by how well the student's
-    // absorptivities are known there, scaled by the first pass's concentrations.
+// Step 4: weighted least squares, twice: the second pass also weighs each point by how well the
+// student's absorptivities are known there, scaled by the first pass's concentrations. Nothing when
+// the columns cannot be told apart.
+std::optional<WeightedFit> fitTwoPasses(const FitPoints& fit, const Absorptivities& absorptivities,
+                                        const Reading& unknown)
+{
+    const auto& eps = absorptivities.eps;
+    const std::vector<int>& columns = fit.columns;
+    const int n = static_cast<int>(fit.points.size());
+    const int p = static_cast<int>(columns.size());
     Eigen::VectorXd c = Eigen::VectorXd::Zero(p);
     Eigen::MatrixXd x(n, p);
     Eigen::VectorXd y(n);
     Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr;
     for (int pass = 0; pass < 2; ++pass) {
         for (int i = 0; i < n; ++i) {
-            const int k = points[i];
+            const int k = fit.points[i];
             double variance = unknown.sigma[k] * unknown.sigma[k];
             for (int j = 0; j < p; ++j)
                 variance += c[j] * c[j] * eps[columns[j]].sigma[k] * eps[columns[j]].sigma[k];
@@ -259,25 +309,34 @@ UnknownAnalysis AnalyseUnknown(const SessionRecord& record)
             y[i] = unknown.absorbance[k] * w;
         }
         qr.compute(x);
-        if (qr.rank() < p) {
-            flagAll();
-            return out;
-        }
+        if (qr.rank() < p)
+            return std::nullopt;
         c = qr.solve(y);
     }
 
-    // Standard errors from (X^T X)^-1 = P R^-1 R^-T P^T, scaled by the residual variance.
+    // (X^T X)^-1 = P R^-1 R^-T P^T.
+    WeightedFit result;
     const Eigen::MatrixXd r = qr.matrixR().topLeftCorner(p, p).triangularView<Eigen::Upper>();
     const Eigen::MatrixXd rInverse = r.triangularView<Eigen::Upper>().solve(Eigen::MatrixXd::Identity(p, p));
     const Eigen::MatrixXd covariancePivoted = rInverse * rInverse.transpose();
-    const Eigen::MatrixXd covariance =
-        qr.colsPermutation() * covariancePivoted * qr.colsPermutation().transpose();
-    const double chi2 = (x * c - y).squaredNorm();
-    const double scale = std::max(1.0, chi2 / std::max(1, n - p));
+    result.covariance = qr.colsPermutation() * covariancePivoted * qr.colsPermutation().transpose();
+    result.chi2 = (x * c - y).squaredNorm();
+    result.c = std::move(c);
+    return result;
+}
 
+// Step 5: the fitted points and their root-mean-square residual, and the fitted sum and each compound's
+// part wherever the fit's compounds are all known.
+void describeFit(const FitPoints& fit, const Absorptivities& absorptivities, const Reading& unknown,
+                 const Eigen::VectorXd& c, UnknownAnalysis& out)
+{
+    const auto& eps = absorptivities.eps;
+    const std::vector<int>& columns = fit.columns;
+    const int n = static_cast<int>(fit.points.size());
+    const int p = static_cast<int>(columns.size());
     double sumSquares = 0;
     for (int i = 0; i < n; ++i) {
-        const int k = points[i];
+        const int k = fit.points[i];
         double sum = 0;
         for (int j = 0; j < p; ++j)
             sum += c[j] * eps[columns[j]].value[k];
@@ -297,18 +356,69 @@ UnknownAnalysis AnalyseUnknown(const SessionRecord& record)
         }
         out.fittedSum[k] = static_cast<float>(sum);
     }
+}
 
+// Step 6: each compound's value with its standard error (from the covariance, scaled by the residual
+// variance when the points scatter more than their noise), or the note that it is not separable; and
+// the note for a large residual.
+void judgeCompounds(const FitPoints& fit, const WeightedFit& result, UnknownAnalysis& out)
+{
     // A compound whose concentration the data pin down no better than this is not separated.
     constexpr double SeparableWithinUmol = 2.0;
+    const int n = static_cast<int>(fit.points.size());
+    const int p = static_cast<int>(fit.columns.size());
+    const double scale = std::max(1.0, result.chi2 / std::max(1, n - p));
     for (int j = 0; j < p; ++j) {
-        const double standardErrorUmol = std::sqrt(scale * covariance(j, j)) * 1e6;
-        if (!std::isfinite(c[j]) || !(standardErrorUmol <= SeparableWithinUmol))
-            addNote(out, AnalysisNoteKind::NotSeparable, columns[j] + 1, 0, standardErrorUmol);
+        const int m = fit.columns[j];
+        const double standardErrorUmol = std::sqrt(scale * result.covariance(j, j)) * 1e6;
+        if (!std::isfinite(result.c[j]) || !(standardErrorUmol <= SeparableWithinUmol))
+            addNote(out, AnalysisNoteKind::NotSeparable, m + 1, 0, standardErrorUmol);
         else
-            out.fromOwnData[columns[j]] = c[j] * 1e6;
+            out.fromOwnData[m] = result.c[j] * 1e6;
+        if (std::isfinite(standardErrorUmol))
+            out.standardErrorUmol[m] = standardErrorUmol;
     }
     if (out.rmsResidual > LargeResidualLimit)
         addNote(out, AnalysisNoteKind::LargeResidual, 0, 0, out.rmsResidual);
+}
+
+void flagNotSeparable(const FitPoints& fit, UnknownAnalysis& out)
+{
+    for (int m : fit.columns)
+        addNote(out, AnalysisNoteKind::NotSeparable, m + 1);
+}
+
+} // namespace
+
+UnknownAnalysis AnalyseUnknown(const SessionRecord& record)
+{
+    UnknownAnalysis out;
+    for (int m = 0; m < MaterialCount; ++m)
+        out.trueUmol[m] = record.unknownComposition[m];
+    if (!CompositionIsSound(out.trueUmol))
+        addNote(out, AnalysisNoteKind::DamagedComposition);
+
+    const Absorptivities absorptivities = absorptivitiesFromDilutions(record, out);
+    if (!record.unknownMeasured) {
+        addNote(out, AnalysisNoteKind::UnknownNotMeasured);
+        return out;
+    }
+    const Reading unknown = readUnknown(record, out);
+    const FitPoints fit = choosePoints(absorptivities, unknown, out);
+    if (fit.columns.empty())
+        return out;
+    // Fewer points than two more than the compounds leave nothing to judge the fit by.
+    if (fit.points.size() < fit.columns.size() + 2) {
+        flagNotSeparable(fit, out);
+        return out;
+    }
+    const std::optional<WeightedFit> result = fitTwoPasses(fit, absorptivities, unknown);
+    if (!result) {
+        flagNotSeparable(fit, out);
+        return out;
+    }
+    describeFit(fit, absorptivities, unknown, result->c, out);
+    judgeCompounds(fit, *result, out);
     return out;
 }
 

@@ -2,8 +2,6 @@
 // program-wide values kept beside it.
 #pragma once
 
-#include "session/file_io.h"
-
 #include <bit>
 #include <cstddef>
 #include <cstdint>

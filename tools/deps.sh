@@ -35,3 +35,11 @@ vistrel_build() {
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
   cmake --build "$dir" -j"${VISTREL_JOBS:-2}"
 }
+
+# clang and the runtime that holds libFuzzer and the sanitizers, of the same version as the installed clang.
+vistrel_install_clang_fuzzer() {
+  vistrel_install_packages clang
+  local major
+  major=$(clang -dumpversion | cut -d. -f1)
+  vistrel_install_packages "libclang-rt-$major-dev"
+}

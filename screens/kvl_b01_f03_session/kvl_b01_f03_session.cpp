@@ -1,18 +1,15 @@
 #include "screens/kvl_b01_f03_session/kvl_b01_f03_session.h"
 
-#include "app/settings/supervisor_settings.h"
-#include "model/session_control.h"
 #include "app/form_controls.h"
+#include "appcore/supervisor_settings.h"
+#include "model/session_control.h"
 #include "session/dialogs.h"
 #include "session/session_record.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 TFRMSC* FRMSC = nullptr;
@@ -20,8 +17,6 @@ TFRMSC* FRMSC = nullptr;
 namespace {
 constexpr std::string_view AdviceText =
     "Don't forget to read the pdf file:\r\n\"Getting Started\", available from the\r\nSTART menu in the Kavlo folder.\r\n\r\nADVICE FOR DEMO\r\n\r\nTo run the demonstration session,\r\nuse \"Session Reference\" = \"DEMO\" \r\nand leave the \"Password\" blank (i.e.\r\nno password). To start, press the\r\n<Student Login> button.\r\n\r\nADVICE FOR STUDENTS\r\n\r\nYour supervisor will have created a\r\nsession file specifically tailored for\r\nyou. To start your measurement\r\nsession, you will need to enter the\r\n\"Session Reference\" and \"Password\"\r\nissued to you, then press the\r\n<Student Login> button.\r\n\r\nADVICE FOR SUPERVISORS\r\n\r\nWhen you login as a supervisor, you\r\ncan create session files tailored for\r\nindividual students.";
-
-QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 } // namespace
 
 TFRMSC::TFRMSC()
@@ -113,6 +108,8 @@ TFRMSC::TFRMSC()
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
+    EditA1->onKeyPress = [this](char key) { EditA1KeyPress(key); };
+    EditA2->onKeyPress = [this](char key) { EditA2KeyPress(key); };
     connect(ButtonA1, &QPushButton::clicked, this, [this] { ButtonA1Click(); });
     connect(ButtonA2, &QPushButton::clicked, this, [this] { ButtonA2Click(); });
     // Only a user's choice runs the selector handlers: activated, never currentIndexChanged.
@@ -224,14 +221,14 @@ void TFRMSC::ButtonA1Click()
 {
     // Read at every try, so credentials set with vistrel-admin apply without a restart.
     const SupervisorSettings settings = ReadSupervisorSettings();
-    if (SupervisorLogin(EditA1->text().toStdString(), EditA2->text().toStdString(), settings.reference,
+    if (SupervisorLogin(Utf8(EditA1->text()), Utf8(EditA2->text()), settings.reference,
                         settings.passwordHash, SupervisorPasswordMatches))
         ShowScreen(ScreenId::Supervisor);
 }
 
 void TFRMSC::ButtonA2Click()
 {
-    if (!StudentLogin(EditA1->text().toStdString(), EditA2->text().toStdString()))
+    if (!StudentLogin(Utf8(EditA1->text()), Utf8(EditA2->text())))
         return;
     LabelA4->setText(qtext(Record.studentName.str()));
     RefreshSessionControl();
@@ -315,27 +312,14 @@ void TFRMSC::ButtonM4Click()
         EndProgram();
 }
 
-void TFRMSC::EditA1KeyPress(int key)
+void TFRMSC::EditA1KeyPress(char key)
 {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+    if (key == 13)
         FocusNextControl(EditA1);
 }
 
-void TFRMSC::EditA2KeyPress(int key)
+void TFRMSC::EditA2KeyPress(char key)
 {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+    if (key == 13)
         FocusNextControl(EditA2);
-}
-
-bool TFRMSC::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (watched == EditA1)
-            EditA1KeyPress(key);
-        else if (watched == EditA2)
-            EditA2KeyPress(key);
-    }
-    // The key goes on to the edit: Enter only moves the focus.
-    return VistrelForm::eventFilter(watched, event);
 }

@@ -2,13 +2,13 @@
 // measurement number, the Go/View/Delete buttons of the two steps, Export, Reset, Log Out and Exit.
 #pragma once
 
+#include "app/form_controls.h"
 #include "app/shell.h"
 
 class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 class TFRMSC : public VistrelForm {
@@ -23,8 +23,8 @@ public:
     QLabel* LabelA1;
     QLabel* LabelA2;
     QLabel* LabelA3;
-    QLineEdit* EditA1;
-    QLineEdit* EditA2;
+    FormEdit* EditA1;
+    FormEdit* EditA2;
     QLabel* LabelA4;
     QPushButton* ButtonA1;
     QPushButton* ButtonA2;
@@ -71,11 +71,8 @@ public:
     void ButtonM2Click();
     void ButtonM3Click();
     void ButtonM4Click();
-    void EditA1KeyPress(int key);
-    void EditA2KeyPress(int key);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void EditA1KeyPress(char key);
+    void EditA2KeyPress(char key);
 };
 
 extern TFRMSC* FRMSC;

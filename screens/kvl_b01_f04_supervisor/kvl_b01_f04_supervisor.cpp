@@ -1,25 +1,17 @@
 #include "screens/kvl_b01_f04_supervisor/kvl_b01_f04_supervisor.h"
 
-#include "model/session_generation.h"
 #include "app/form_controls.h"
+#include "model/session_generation.h"
 #include "session/dialogs.h"
 #include "session/session_record.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 TFRMSU* FRMSU = nullptr;
-
-namespace {
-QString qtext(const std::string& text) { return QString::fromStdString(text); }
-
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-} // namespace
 
 TFRMSU::TFRMSU()
     : VistrelForm(QStringLiteral("Vistrel - Supervisor Screen"), ScreenColors::Aqua)
@@ -87,6 +79,12 @@ TFRMSU::TFRMSU()
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
+    EditB1->onKeyPress = [this](char key) { EditB1KeyPress(key); };
+    EditB2->onKeyPress = [this](char key) { EditB2KeyPress(key); };
+    EditB3->onKeyPress = [this](char key) { EditB3KeyPress(key); };
+    EditC1->onKeyPress = [this](char key) { EditC1KeyPress(key); };
+    EditC2->onKeyPress = [this](char key) { EditC2KeyPress(key); };
+    EditC3->onKeyPress = [this](char key) { EditC3KeyPress(key); };
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 }
@@ -108,11 +106,11 @@ void TFRMSU::Button1Click()
     QLineEdit* const concentrationEdits[3] = {EditC1, EditC2, EditC3};
     auto editTexts = [&] {
         GenerationTexts t;
-        t.reference = EditB1->text().toStdString();
-        t.password = EditB2->text().toStdString();
-        t.studentName = EditB3->text().toStdString();
+        t.reference = Utf8(EditB1->text());
+        t.password = Utf8(EditB2->text());
+        t.studentName = Utf8(EditB3->text());
         for (int c = 0; c < 3; ++c)
-            t.concentrations[c] = concentrationEdits[c]->text().toStdString();
+            t.concentrations[c] = Utf8(concentrationEdits[c]->text());
         return t;
     };
 
@@ -148,59 +146,38 @@ void TFRMSU::Button1Click()
 
 void TFRMSU::Button2Click() { ShowScreen(ScreenId::SessionControl); }
 
-void TFRMSU::EditB1KeyPress(int key)
+void TFRMSU::EditB1KeyPress(char key)
 {
-    if (isEnter(key))
+    if (key == 13)
         FocusNextControl(EditB1);
 }
 
-void TFRMSU::EditB2KeyPress(int key)
+void TFRMSU::EditB2KeyPress(char key)
 {
-    if (isEnter(key))
+    if (key == 13)
         FocusNextControl(EditB2);
 }
 
-void TFRMSU::EditB3KeyPress(int key)
+void TFRMSU::EditB3KeyPress(char key)
 {
-    if (isEnter(key))
+    if (key == 13)
         FocusNextControl(EditB3);
 }
 
-void TFRMSU::EditC1KeyPress(int key)
+void TFRMSU::EditC1KeyPress(char key)
 {
-    if (isEnter(key))
+    if (key == 13)
         FocusNextControl(EditC1);
 }
 
-void TFRMSU::EditC2KeyPress(int key)
+void TFRMSU::EditC2KeyPress(char key)
 {
-    if (isEnter(key))
+    if (key == 13)
         FocusNextControl(EditC2);
 }
 
-void TFRMSU::EditC3KeyPress(int key)
+void TFRMSU::EditC3KeyPress(char key)
 {
-    if (isEnter(key))
+    if (key == 13)
         FocusNextControl(EditC3);
-}
-
-bool TFRMSU::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (watched == EditB1)
-            EditB1KeyPress(key);
-        else if (watched == EditB2)
-            EditB2KeyPress(key);
-        else if (watched == EditB3)
-            EditB3KeyPress(key);
-        else if (watched == EditC1)
-            EditC1KeyPress(key);
-        else if (watched == EditC2)
-            EditC2KeyPress(key);
-        else if (watched == EditC3)
-            EditC3KeyPress(key);
-    }
-    // The key goes on to the edit unchanged.
-    return VistrelForm::eventFilter(watched, event);
 }

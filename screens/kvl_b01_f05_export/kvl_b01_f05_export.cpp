@@ -1,7 +1,8 @@
 #include "screens/kvl_b01_f05_export/kvl_b01_f05_export.h"
 
 #include "app/form_controls.h"
-#include "screens/kvl_b01_f05_export/report_date_text.h"
+#include "appcore/report_date_text.h"
+#include "model/spectra_comparison.h"
 #include "session/session_record.h"
 
 #include <QDir>
@@ -89,6 +90,7 @@ TFRMEX::TFRMEX()
     CheckBoxD01 = makeBox(this, QStringLiteral("CheckBoxD01"), 1, columnLefts[3]);
 
     ButtonM1 = PlaceButton(this, "ButtonM1", QRect(26, 440, 100, 25), QStringLiteral("Export"));
+    ButtonM3 = PlaceButton(this, "ButtonM3", QRect(132, 440, 100, 25), QStringLiteral("Analyse"));
     ButtonM2 = PlaceButton(this, "ButtonM2", QRect(496, 440, 100, 25), QStringLiteral("Return"));
 
     // Tab order: Select all, Clear all, the boxes column by column, Mixture, Export, Return.
@@ -103,6 +105,7 @@ TFRMEX::TFRMEX()
             chain(boxes_[m][s]);
     chain(CheckBoxD01);
     chain(ButtonM1);
+    chain(ButtonM3);
     chain(ButtonM2);
 
     SaveDialog1 = new QFileDialog(this);
@@ -123,6 +126,12 @@ TFRMEX::TFRMEX()
     connect(ButtonS2, &QPushButton::clicked, this, [this] { ButtonS2Click(); });
     connect(ButtonM1, &QPushButton::clicked, this, [this] { ButtonM1Click(); });
     connect(ButtonM2, &QPushButton::clicked, this, [this] { ButtonM2Click(); });
+    connect(ButtonM3, &QPushButton::clicked, this, [this] { ButtonM3Click(); });
+    for (auto& row : boxes_)
+        for (QCheckBox* box : row)
+            connect(box, &QCheckBox::toggled, this, [this] { UpdateAnalyseButton(); });
+    connect(CheckBoxD01, &QCheckBox::toggled, this, [this] { UpdateAnalyseButton(); });
+    UpdateAnalyseButton();
 }
 
 QCheckBox* TFRMEX::MeasurementBox(int material, int slot) const
@@ -143,6 +152,7 @@ void TFRMEX::RefreshExport()
                 boxes_[m][s]->setEnabled(true);
     if (Record.unknownMeasured)
         CheckBoxD01->setEnabled(true);
+    UpdateAnalyseButton();
 }
 
 void TFRMEX::tickEnabledBoxes(bool ticked)
@@ -193,3 +203,19 @@ void TFRMEX::ButtonM1Click()
 }
 
 void TFRMEX::ButtonM2Click() { ShowScreen(ScreenId::SessionControl); }
+
+void TFRMEX::UpdateAnalyseButton()
+{
+    const ExportSelection selection = selectionFromBoxes();
+    bool any = selection.unknownMixture;
+    for (int m = 1; m <= MaterialCount; ++m)
+        for (int s = 1; s <= SlotCount; ++s)
+            any = any || selection.chosen(m, s);
+    ButtonM3->setEnabled(any);
+}
+
+void TFRMEX::ButtonM3Click()
+{
+    AnalysisSelection = selectionFromBoxes();
+    ShowScreen(ScreenId::Analysis);
+}

@@ -34,6 +34,7 @@ public:
         *CheckBoxC08, *CheckBoxC09, *CheckBoxC10;
     QCheckBox* CheckBoxD01;
     QPushButton* ButtonM1;
+    QPushButton* ButtonM3;  // "Analyse": the ticked measurements on the analysis screen
     QPushButton* ButtonM2;
     QFileDialog* SaveDialog1;
 
@@ -47,6 +48,9 @@ public:
     void ButtonS2Click();
     void ButtonM1Click();
     void ButtonM2Click();
+    void ButtonM3Click();
+    // Analyse is usable while at least one enabled box is ticked.
+    void UpdateAnalyseButton();
 
     // Runs SaveDialog1 modally and gives the confirmed file name, or nothing when cancelled.
     // The program runs the real dialog; tests put a stand-in here.

@@ -69,7 +69,7 @@ void makeOpaque(QLabel* label, const QColor& colour)
 // A read-out keeps its place; it only grows when a long value would not fit.
 void setReadout(QLabel* label, int designWidth, const std::string& text)
 {
-    label->setText(QString::fromStdString(text));
+    label->setText(qtext(text));
     label->resize(std::max(designWidth, label->sizeHint().width()), label->height());
 }
 
@@ -315,7 +315,7 @@ void TFRMMS::RefreshBench()
     DrawBench();
 
     const std::int32_t m = Record.currentMaterial;
-    Label1->setText(QString::fromUtf8(MaterialName(m).data(), static_cast<qsizetype>(MaterialName(m).size())));
+    Label1->setText(qtext(MaterialName(m)));
     Label1->adjustSize();
     Label2->setText(IsCompound(m) ? QStringLiteral("Dilution - %1").arg(Record.currentSlot[m - 1])
                                   : QStringLiteral("Dilution"));

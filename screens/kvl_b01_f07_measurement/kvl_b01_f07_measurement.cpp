@@ -2,11 +2,9 @@
 
 #include "app/form_controls.h"
 #include "model/number_text.h"
+#include "model/plot_ticks.h"
 #include "session/dialogs.h"
 
-#include <QFocusEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -93,98 +91,7 @@ QColor ColourOf(IndicatorColour colour)
 }
 
 QString Text(std::string_view text) { return DisplayText(text); }
-std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 } // namespace
-
-// ---- small controls ----
-
-void FormEdit::focusOutEvent(QFocusEvent* event)
-{
-    QLineEdit::focusOutEvent(event);
-    // Only the user moving to another control of the form is an Exit. A message box or another window
-    // taking the focus is not (it would run the check again from inside itself), nor is the edit being
-    // hidden or disabled by an operation (that would run a check in the middle of the operation).
-    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
-        return;
-    if (!isVisibleTo(window()) || !isEnabled())
-        return;
-    if (onExit)
-        onExit();
-}
-
-void FormEdit::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (onKeyPress)
-            onKeyPress(13);
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
-}
-
-HorizontalUpDown::HorizontalUpDown(QWidget* parent)
-    : QWidget(parent)
-{
-    Prev = new QToolButton(this);
-    Prev->setObjectName(QStringLiteral("UpDown1Prev"));
-    Prev->setArrowType(Qt::LeftArrow);
-    Next = new QToolButton(this);
-    Next->setObjectName(QStringLiteral("UpDown1Next"));
-    Next->setArrowType(Qt::RightArrow);
-    QObject::connect(Prev, &QToolButton::clicked, this, [this] { step(-1); });
-    QObject::connect(Next, &QToolButton::clicked, this, [this] { step(+1); });
-}
-
-void HorizontalUpDown::setBounds(int lower, int upper)
-{
-    lower_ = lower;
-    upper_ = std::max(lower, upper);
-    position_ = std::clamp(position_, lower_, upper_);
-}
-
-void HorizontalUpDown::resizeEvent(QResizeEvent*)
-{
-    const int half = width() / 2;
-    Prev->setGeometry(0, 0, half, height());
-    Next->setGeometry(half, 0, width() - half, height());
-}
-
-void HorizontalUpDown::setPosition(int position) { position_ = std::clamp(position, lower_, upper_); }
-
-void HorizontalUpDown::step(int delta)
-{
-    setPosition(position_ + delta);
-    if (onClick)
-        onClick();
-}
-
-void ShapeCircle::setBrushColor(const QColor& colour)
-{
-    colour_ = colour;
-    update();
-}
-
-void ShapeCircle::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::black);
-    p.setBrush(colour_);
-    const int d = std::min(width(), height()) - 1;
-    p.drawEllipse((width() - 1 - d) / 2, (height() - 1 - d) / 2, d, d);
-}
-
-void PlotBox::paintEvent(QPaintEvent*)
-{
-    if (onPaint)
-        onPaint();
-}
-
-void PlotBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
-        onClick(event->position().toPoint().x());
-}
 
 // ---- the form ----
 
@@ -481,24 +388,15 @@ void TFRMME::DrawPlot()
     const int H = Ht - 2;
 
     // 2. Indices of the range and of the scan's progress (kept inside the spectrum whatever the state).
-    const int i0 = std::clamp(WavelengthIndex(s.startWavelength), 0, SpectrumPoints - 2);
-    const int i1 = std::clamp(WavelengthIndex(s.endWavelength), i0 + 1, SpectrumPoints - 1);
+    const SpectrumXScale scale(s.startWavelength, s.endWavelength, W);
+    const int i0 = scale.first;
+    const int i1 = scale.last;
     const int ip = std::clamp(WavelengthIndex(s.scanPosition), i0, i1);
-    const float xs = static_cast<float>(W) / static_cast<float>(i1 - i0);
-    const auto xOf = [&](int i) { return static_cast<int>(static_cast<float>(i - i0) * xs); };
 
     // 3. Wavelength ticks along the top edge, spaced by the width of the range.
-    const int r = s.endWavelength - s.startWavelength;
-    const int d = r >= 200 ? 50 : r >= 100 ? 20 : r >= 50 ? 10 : r >= 21 ? 5 : r >= 11 ? 2 : 1;
-    for (int t = 200; t < s.endWavelength;) {
-        t += d;
-        if (t <= s.startWavelength)
-            continue;
-        const int x = xOf(WavelengthIndex(t));
-        if (20 < x && x < W - 20) {
-            p.drawLine(x, 1, x, 5);
-            p.drawText(QRect(x, 5, 60, 30), Qt::AlignLeft | Qt::AlignTop, QString::number(t));
-        }
+    for (const PlotTick& tick : WavelengthTicks(s.startWavelength, s.endWavelength, scale)) {
+        p.drawLine(tick.px, 1, tick.px, 5);
+        p.drawText(QRect(tick.px, 5, 60, 30), Qt::AlignLeft | Qt::AlignTop, qtext(tick.label));
     }
 
     // 4. The curve, on a scale that follows the largest value revealed so far.
@@ -525,7 +423,7 @@ void TFRMME::DrawPlot()
             y = 1;
         if (y == H)
             y = H - 1;
-        curve << QPoint(xOf(i), y);
+        curve << QPoint(scale.x(i), y);
     }
     // A lone first point is only a move: nothing to draw yet.
     p.setPen(ScreenColors::Lime);
@@ -534,36 +432,11 @@ void TFRMME::DrawPlot()
 
     // 5. Value ticks along the left edge, only on a finished or stored scan.
     if (s.scanPosition == s.endWavelength) {
-        float step = 0.01f;
-        int width = 3;
-        int decimals = 2;
-        if (top > 1.1f) {
-            step = 0.2f;
-            width = 3;
-            decimals = 1;
-        } else if (top > 0.55f) {
-            step = 0.1f;
-            width = 3;
-            decimals = 1;
-        } else if (top > 0.22f) {
-            step = 0.05f;
-            width = 4;
-            decimals = 2;
-        } else if (top > 0.11f) {
-            step = 0.02f;
-            width = 4;
-            decimals = 2;
-        }
-        for (float v = 0.0f; v < top;) {
-            v += step;
-            const int y = H - static_cast<int>(static_cast<float>(H) * v / top);
-            if (10 < y && y < H - 10) {
-                p.setPen(ScreenColors::Grey);
-                p.drawLine(1, y, 4, y);
-                p.setPen(Qt::black);
-                p.drawText(QRect(6, y - 7, 60, 30), Qt::AlignLeft | Qt::AlignTop,
-                           QString::fromStdString(FixedText(v, width, decimals)));
-            }
+        for (const PlotTick& tick : ValueTicks(top, H)) {
+            p.setPen(ScreenColors::Grey);
+            p.drawLine(1, tick.px, 4, tick.px);
+            p.setPen(Qt::black);
+            p.drawText(QRect(6, tick.px - 7, 60, 30), Qt::AlignLeft | Qt::AlignTop, qtext(tick.label));
         }
     }
 
@@ -577,9 +450,9 @@ void TFRMME::DrawPlot()
     // 7. Readouts at the cursor, both kinds whatever the mode.
     const Spectrum& abs = s.sampleLoaded ? s.sampleAbs : s.referenceAbs;
     const Spectrum& tra = s.sampleLoaded ? s.sampleTra : s.referenceTra;
-    LabelC1->setText(QString::fromStdString("Abs = " + FixedText(abs[ci], 6, 4)));
-    LabelC2->setText(QString::fromStdString("Tra = " + FixedText(tra[ci], 6, 4)));
-    EditC1->setText(QString::fromStdString(FixedText(ci / 2.0 + 200, 5, 1)));
+    LabelC1->setText(qtext("Abs = " + FixedText(abs[ci], 6, 4)));
+    LabelC2->setText(qtext("Tra = " + FixedText(tra[ci], 6, 4)));
+    EditC1->setText(qtext(FixedText(ci / 2.0 + 200, 5, 1)));
 
     // 8. The finished picture replaces the shown one in one step.
     PlotPicture = picture;

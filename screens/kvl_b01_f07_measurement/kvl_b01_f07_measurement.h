@@ -2,6 +2,7 @@
 // scan view (range, speed, mode, cursor and the spectrum plot).
 #pragma once
 
+#include "app/form_controls.h"
 #include "app/shell.h"
 #include "model/scan_engine.h"
 
@@ -9,78 +10,10 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QToolButton>
-
-#include <functional>
-
-// An edit whose Exit (focus leaving it for another control of the form) and key presses reach handlers.
-class FormEdit : public QLineEdit {
-public:
-    explicit FormEdit(QWidget* parent) : QLineEdit(parent) {}
-    std::function<void()> onExit;
-    // Called with the typed character; 13 for Enter.
-    std::function<void(char)> onKeyPress;
-
-protected:
-    void focusOutEvent(QFocusEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-};
-
-// A horizontal up-down: two arrow buttons stepping a position between two bounds, no wrap.
-class HorizontalUpDown : public QWidget {
-public:
-    explicit HorizontalUpDown(QWidget* parent);
-    void setBounds(int lower, int upper);
-    void setPosition(int position);
-    int lower() const { return lower_; }
-    int upper() const { return upper_; }
-    int position() const { return position_; }
-
-    QToolButton* Prev;  // left arrow: one step down
-    QToolButton* Next;  // right arrow: one step up
-    // Run after an arrow click has moved (or tried to move) the position.
-    std::function<void()> onClick;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    void step(int delta);
-    int lower_ = 0;
-    int upper_ = 0;
-    int position_ = 0;
-};
-
-// A round indicator with a settable fill colour.
-class ShapeCircle : public QWidget {
-public:
-    explicit ShapeCircle(QWidget* parent) : QWidget(parent) {}
-    void setBrushColor(const QColor& colour);
-    QColor brushColor() const { return colour_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QColor colour_{0x00, 0x80, 0x00};
-};
-
-// The plot area: shows the last picture PaintPlot drew and reports clicks.
-class PlotBox : public QWidget {
-public:
-    explicit PlotBox(QWidget* parent) : QWidget(parent) {}
-    std::function<void()> onPaint;
-    std::function<void(int x)> onClick;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-};
 
 class TFRMME : public VistrelForm, public MeasurementPanel {
 public:

@@ -49,7 +49,8 @@ private slots:
     {
         const char* captions[] = {"Havermoor Limited - Vistrel", "Kavlo - Vistrel - Session Control",
                                   "Vistrel - Supervisor Screen", "Kavlo - Vistrel - Export",
-                                  "Kavlo - Vistrel - Solutions Preparation", "Kavlo - Vistrel - Measurement"};
+                                  "Kavlo - Vistrel - Solutions Preparation", "Kavlo - Vistrel - Measurement",
+                                  "Kavlo - Vistrel - Analysis"};
         for (int i = 0; i < ScreenCount; ++i) {
             VistrelForm* f = Screen(static_cast<ScreenId>(i));
             QVERIFY(f);
@@ -98,7 +99,7 @@ private slots:
         VistrelForm* control = Screen(ScreenId::SessionControl);
         control->move(77, 66);
         const QPoint place = control->pos();
-        for (int target : {static_cast<int>(ScreenId::Splash), -1, 6, 1000}) {
+        for (int target : {static_cast<int>(ScreenId::Splash), -1, ScreenCount, 1000}) {
             ShowScreen(target);
             QCOMPARE(visibleScreens(), QList<VistrelForm*>{control});
             QCOMPARE(control->pos(), place);

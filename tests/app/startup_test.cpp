@@ -1,4 +1,4 @@
-// Start-up as the program does it: the splash is shown and painted before the five working screens are
+// Start-up as the program does it: the splash is shown and painted before the working screens are
 // made, and they follow, all of them, right after its first painting.
 #include "app/kvl_b01_f01_splash.h"
 #include "app/shell.h"
@@ -8,6 +8,7 @@
 #include "screens/kvl_b01_f05_export/kvl_b01_f05_export.h"
 #include "screens/kvl_b01_f06_makesolution/kvl_b01_f06_makesolution.h"
 #include "screens/kvl_b01_f07_measurement/kvl_b01_f07_measurement.h"
+#include "screens/kvl_b01_f08_analysis/kvl_b01_f08_analysis.h"
 #include "session/dialogs.h"
 
 #include <QTest>
@@ -23,10 +24,11 @@ private slots:
         QVERIFY(FRMSP->isVisible());
         // Nothing but the splash yet.
         QCOMPARE(QApplication::topLevelWidgets().size(), 1);
-        QVERIFY(!FRMSC && !FRMSU && !FRMEX && !FRMMS && !FRMME);
+        QVERIFY(!FRMSC && !FRMSU && !FRMEX && !FRMMS && !FRMME && !FRMAN);
 
-        QTRY_VERIFY(FRMME != nullptr);  // the last one made
-        const VistrelForm* made[] = {FRMSP, FRMSC, FRMSU, FRMEX, FRMMS, FRMME};
+        QTRY_VERIFY(FRMAN != nullptr);  // the last one made
+        const VistrelForm* made[] = {FRMSP, FRMSC, FRMSU, FRMEX, FRMMS, FRMME, FRMAN};
+        static_assert(std::size(made) == ScreenCount);
         for (int id = 0; id < ScreenCount; ++id) {
             QCOMPARE(Screen(static_cast<ScreenId>(id)), made[id]);
             QCOMPARE(made[id]->isVisible(), id == 0);  // made, not shown

@@ -280,6 +280,7 @@ private slots:
         QTest::newRow("spectrum") << "spectrum" << me << "ButtonS2" << "ButtonS1";
         QTest::newRow("unknown") << "unknown" << me << "ButtonS2" << "ButtonS1";
         QTest::newRow("export") << "export" << static_cast<int>(ScreenId::Export) << "ButtonM2" << "ButtonM1";
+        QTest::newRow("analysis") << "analysis" << static_cast<int>(ScreenId::Analysis) << "ButtonM2" << "ButtonM1";
     }
 
     void picturesAreGrabsOfTheRealForms()

@@ -6,7 +6,7 @@
 #include "screens/kvl_b01_f03_session/kvl_b01_f03_session.h"
 #include "screens/kvl_b01_f04_supervisor/kvl_b01_f04_supervisor.h"
 #include "screens/kvl_b01_f05_export/kvl_b01_f05_export.h"
-#include "screens/kvl_b01_f05_export/report_date_text.h"
+#include "appcore/report_date_text.h"
 #include "screens/kvl_b01_f06_makesolution/kvl_b01_f06_makesolution.h"
 #include "screens/kvl_b01_f07_measurement/kvl_b01_f07_measurement.h"
 #include "tests/support/screen_test_support.h"

@@ -7,6 +7,7 @@
 #include "model/scan_engine.h"
 #include "model/session_control.h"
 #include "model/solution_bench.h"
+#include "model/spectra_comparison.h"
 #include "model/spectral_model.h"
 #include "model/unknown_analysis.h"
 #include "model/wide_report.h"
@@ -265,6 +266,28 @@ void checkAnalysis(const SessionRecord& r)
         require(IsCompound(standard.material) && IsSlot(standard.slot) && std::isfinite(standard.concentrationUmol));
 }
 
+// The student's own comparison of the same choice at a cursor the input places: axes on the grid, every
+// calibration line of a compound with its points and finite numbers, and the clipboard's lines: a head and
+// one per spectrum, then an empty line, a head and one per calibration line.
+void checkComparison(const ExportSelection& chosen, const SessionRecord& r, std::uint8_t place)
+{
+    const SpectraComparison c = CompareSpectra(r, chosen);
+    require(200 <= c.firstNm && c.firstNm < c.lastNm && c.lastNm <= 800);
+    require(c.topAbsorbance >= 0.02f && c.topAbsorbance <= 2.1f);
+    const int k = CursorAtFraction(c, place / 255.0);
+    require(k >= FirstIndex(c) && k <= LastIndex(c));
+    const std::vector<CalibrationLine> lines = CalibrationAt(c, k);
+    for (const CalibrationLine& line : lines) {
+        require(IsCompound(line.material) && line.points.size() >= 2);
+        require(line.usedPoints >= 0 && line.usedPoints <= static_cast<int>(line.points.size()));
+        require(!line.epsilon || std::isfinite(*line.epsilon));
+        require(!line.rSquared || std::isfinite(*line.rSquared));
+    }
+    const std::string text = ClipboardText(c, k);
+    const std::size_t expected = 1 + c.spectra.size() + (lines.empty() ? 0 : 2 + lines.size());
+    require(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) == expected);
+}
+
 // Every reader with one selection of material and slot set in the loaded record.
 void readWithSelection(std::int32_t material, std::int32_t slot, InputBytes& in)
 {
@@ -353,8 +376,12 @@ void FuzzSessionFileReaders(const std::uint8_t* data, std::size_t size)
         checkAnalysis(Record);
     if ((costly & 0x38) == 0x38)
         checkWideReport(chosen, Record);
-    if ((costly & 0xC1) == 0xC0)
-        require(AdminStatus({}) == 0);
+    if ((costly & 0xC1) == 0xC0) {
+        // 1 when a file of the folder is damaged (RAW.kvl is, while the input is shorter than a record).
+        const int status = AdminStatus({});
+        require(status == 0 || status == 1);
+    }
+    checkComparison(chosen, Record, in.next());
 
     // Readers never write the record: with the selection put back it is the file's image still.
     constexpr std::size_t selectionAt = offsetof(SessionRecord, currentMaterial);

@@ -5,7 +5,9 @@
 #include "app/shell.h"
 #include "app/startup.h"
 #include "model/report_writer.h"
+#include "model/spectra_comparison.h"
 #include "screens/kvl_b01_f06_makesolution/kvl_b01_f06_makesolution.h"
+#include "screens/kvl_b01_f08_analysis/kvl_b01_f08_analysis.h"
 #include "session/dialogs.h"
 #include "session/session_record.h"
 #include "tools/admin/admin.h"
@@ -66,6 +68,13 @@ void readEverything(int material, int slot)
         FRMMS->DrawBench();
     }
     ShowScreen(ScreenId::Export);
+    // The analysis of that measurement and the Unknown, the cursor at both ends.
+    AnalysisSelection = ExportSelection{};
+    AnalysisSelection.choose(material, slot);
+    AnalysisSelection.unknownMixture = true;
+    ShowScreen(ScreenId::Analysis);
+    FRMAN->SetCursor(LastIndex(FRMAN->Comparison()));
+    FRMAN->PaintBox1KeyDown(Qt::Key_Left);
 }
 
 } // namespace

@@ -1,14 +1,19 @@
 // The Unknown worked out from a simulated careful student's own data, across the allowed range.
 #include "model/unknown_analysis.h"
+#include "model/spectral_model.h"
 #include "model/spectrometer.h"
-#include "tests/support/careful_student.h"
+#include "tools/careful_student/careful_student.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -17,6 +22,19 @@ bool hasNote(const UnknownAnalysis& a, AnalysisNoteKind kind, int material = -1)
     return std::any_of(a.notes.begin(), a.notes.end(), [&](const AnalysisNote& n) {
         return n.kind == kind && (material < 0 || n.material == material);
     });
+}
+
+int indexOf(int nm) { return (nm - 200) * 2; }
+
+// Every point the fit used reads below 1.9 in the cuvette, the toluene counted.
+void expectFittedBelowTheClip(const UnknownAnalysis& a)
+{
+    for (int k = 0; k < SpectrumPoints; ++k) {
+        if (!a.fitted[k])
+            continue;
+        EXPECT_LT(a.unknownAbsorbance[k] + TolueneAbsorbance()[k], HighestUsableReading)
+            << "point " << 200 + k / 2.0 << " nm";
+    }
 }
 
 struct Mixture {
@@ -63,6 +81,7 @@ TEST_P(CarefulStudentTest, OwnDataGiveTheUnknownWithinTwoPercent)
     EXPECT_LT(a.rmsResidual, LargeResidualLimit);
     // Perylene above about 60 µmol/l saturates its main band: the teacher is told.
     EXPECT_EQ(hasNote(a, AnalysisNoteKind::SaturatedMainBand, Perylene), mix.perylene > 63.0f);
+    expectFittedBelowTheClip(a);
 }
 
 INSTANTIATE_TEST_SUITE_P(AcrossTheAllowedRange, CarefulStudentTest,
@@ -70,6 +89,200 @@ INSTANTIATE_TEST_SUITE_P(AcrossTheAllowedRange, CarefulStudentTest,
                                            Mixture{10, 20, 30, 14}, Mixture{0, 0, 100, 15}, Mixture{55, 5, 64, 16},
                                            Mixture{100, 0, 85, 17}, Mixture{3.5f, 72.25f, 0, 18},
                                            Mixture{0, 100, 0, 19}, Mixture{100, 0, 0, 20}));
+
+// Careful students who scan only part of the range: the fit uses exactly the points where the Unknown
+// was read and every compound's absorptivity is known, and tells what it cannot see.
+enum class Expect { Within2Percent, NotSeparable, Either };
+
+struct NarrowScan {
+    const char* name;
+    std::array<float, 3> umol;
+    std::array<std::array<int, 2>, 3> dilutionRangeNm;
+    std::array<int, 2> unknownRangeNm;
+    std::optional<std::array<int, 2>> fittedNm;  // exactly these points fitted, when given
+    std::array<Expect, 3> compounds;
+    bool saturatedBandNote;
+};
+
+std::ostream& operator<<(std::ostream& out, const NarrowScan& n) { return out << n.name; }
+
+class NarrowScanTest : public ::testing::TestWithParam<NarrowScan> {
+protected:
+    void SetUp() override { ResetProgramState(); }
+    ScratchDirectory dir;
+    RecordingDialogs dialogs;
+};
+
+TEST_P(NarrowScanTest, FitsExactlyWhatWasReadAndSaysWhatItCannotSee)
+{
+    const NarrowScan& row = GetParam();
+    CarefulStudentPlan plan;
+    plan.unknownUmol = row.umol;
+    plan.dilutionRangeNm = row.dilutionRangeNm;
+    plan.unknownRangeNm = row.unknownRangeNm;
+    plan.seed = 21;
+    PlayCarefulStudent(plan);
+
+    const UnknownAnalysis a = AnalyseUnknown(Record);
+    ASSERT_TRUE(a.unknownMeasured);
+    EXPECT_EQ(a.unknownScanStart, row.unknownRangeNm[0]);
+    EXPECT_EQ(a.unknownScanEnd, row.unknownRangeNm[1]);
+    if (row.fittedNm) {
+        const int first = indexOf((*row.fittedNm)[0]), last = indexOf((*row.fittedNm)[1]);
+        for (int k = 0; k < SpectrumPoints; ++k)
+            EXPECT_EQ(a.fitted[k], k >= first && k <= last) << "point " << 200 + k / 2.0 << " nm";
+        EXPECT_EQ(a.fittedPoints, last - first + 1);
+    }
+    expectFittedBelowTheClip(a);
+    for (int m = 0; m < 3; ++m) {
+        switch (row.compounds[m]) {
+        case Expect::Within2Percent:
+            ASSERT_TRUE(a.fromOwnData[m].has_value()) << "compound " << m + 1;
+            EXPECT_NEAR(*a.fromOwnData[m], row.umol[m], std::max(0.02 * row.umol[m], 0.2)) << "compound " << m + 1;
+            break;
+        case Expect::NotSeparable:
+            EXPECT_FALSE(a.fromOwnData[m].has_value()) << "compound " << m + 1;
+            EXPECT_TRUE(hasNote(a, AnalysisNoteKind::NotSeparable, m + 1)) << "compound " << m + 1;
+            break;
+        case Expect::Either: break;
+        }
+    }
+    EXPECT_EQ(hasNote(a, AnalysisNoteKind::SaturatedMainBand), row.saturatedBandNote);
+}
+
+constexpr std::array<std::array<int, 2>, 3> AllDilutions{{{200, 800}, {200, 800}, {200, 800}}};
+
+INSTANTIATE_TEST_SUITE_P(
+    PartOfTheRange, NarrowScanTest,
+    ::testing::Values(
+        // Acenaphthene absorbs only below 330 nm: nothing there to tell it by.
+        NarrowScan{"Unknown330To480", {10, 20, 30}, AllDilutions, {330, 480}, std::array{330, 480},
+                   {Expect::NotSeparable, Expect::Within2Percent, Expect::Within2Percent}, false},
+        // Acenaphthene's main band (293 nm) lies outside the scan: not read, so not saturated either.
+        NarrowScan{"Unknown300To500", {10, 20, 30}, AllDilutions, {300, 500}, std::array{300, 500},
+                   {Expect::Either, Expect::Within2Percent, Expect::Within2Percent}, false},
+        // Perylene's absorptivity is known only up to 400 nm, so the fit stops there.
+        NarrowScan{"PeryleneDilutionsTo400", {10, 20, 30}, {{{200, 800}, {200, 800}, {200, 400}}}, {300, 500},
+                   std::array{300, 400}, {Expect::Either, Expect::Either, Expect::Either}, false},
+        // Perylene's band tops out between 1.9 without and 1.9 with the toluene: its top is left out.
+        NarrowScan{"PeryleneTopJustUnderTheClip", {5, 5, 59.3f}, AllDilutions, {200, 800}, std::nullopt,
+                   {Expect::Within2Percent, Expect::Within2Percent, Expect::Within2Percent}, true}),
+    [](const ::testing::TestParamInfo<NarrowScan>& info) { return std::string(info.param.name); });
+
+// The fit by hand on a small case: Acenaphthene and Anthracene, one dilution each, and the Unknown, all
+// read at Medium from 400 to 402 nm (five points, whose noise differs by a factor of 2.5), the Unknown
+// off the compounds' sum by a few hundredths.
+class HandComputedFitTest : public ::testing::Test {
+protected:
+    static constexpr int First = 400, Last = 402;
+    static constexpr int Points = (Last - First) * 2 + 1;
+    static constexpr ScanSpeed Speed = Medium;
+    // Absorbances as stored, per point; Anthracene's column is the larger, so the fit pivots.
+    static constexpr double Acenaphthene[Points] = {0.30, 0.40, 0.50, 0.60, 0.70};
+    static constexpr double Anthracene[Points] = {1.20, 1.00, 0.80, 0.60, 0.40};
+    static constexpr double Unknown[Points] = {1.54, 1.37, 1.31, 1.16, 1.13};
+
+    void SetUp() override
+    {
+        record = std::make_unique<SessionRecord>();
+        for (int m : {0, 1}) {
+            record->stockPrepared[m] = true;
+            record->stockConcentration[m] = 2e-3f * MolecularWeight(m + 1);  // g/l: 2 mmol/l
+            record->dilutionPrepared[m][0] = true;
+            record->dilutionFactor[m][0] = 0.01f;  // 20 µmol/l
+            record->measured[m][0] = true;
+            record->scanStart[m][0] = First;
+            record->scanEnd[m][0] = Last;
+            record->scanSpeed[m][0] = Speed;
+        }
+        record->unknownMeasured = true;
+        record->unknownScanStart = First;
+        record->unknownScanEnd = Last;
+        record->unknownScanSpeed = Speed;
+        for (int i = 0; i < Points; ++i) {
+            const int k = indexOf(First) + i;
+            record->absorbance[0][0][k] = static_cast<float>(Acenaphthene[i]);
+            record->absorbance[1][0][k] = static_cast<float>(Anthracene[i]);
+            record->unknownAbsorbance[k] = static_cast<float>(Unknown[i]);
+        }
+    }
+
+    // The standard deviation of a stored reading at point k: both scans' counts and the floor.
+    static double sigma(int k, double stored)
+    {
+        const double perCount = FullScaleCounts(Speed) * (UvLampOutput()[k] + VisLampOutput()[k]) / LampNormaliser;
+        const double sample = std::max(perCount * std::pow(10.0, -(stored + TolueneAbsorbance()[k])), 0.5);
+        const double reference = std::max(perCount * std::pow(10.0, -TolueneAbsorbance()[k]), 0.5);
+        const double log10e = 1.0 / std::log(10.0);
+        return std::sqrt(ReadingCountVariance * log10e * log10e * (1 / (sample * sample) + 1 / (reference * reference))
+                         + ReadingSigmaFloor * ReadingSigmaFloor);
+    }
+
+    std::unique_ptr<SessionRecord> record;
+};
+
+TEST_F(HandComputedFitTest, WeightsAreOneOverSigmaAndStandardErrorsFollowTheCompounds)
+{
+    const UnknownAnalysis a = AnalyseUnknown(*record);
+
+    // Absorptivities of one dilution each: ε = A / c, its error σ / c.
+    double molar[2];
+    for (int m : {0, 1})
+        molar[m] = double{record->dilutionFactor[m][0]} * double{record->stockConcentration[m]} / double{MolecularWeight(m + 1)};
+    double eps[2][Points], epsSigma[2][Points], y[Points], ySigma[Points];
+    for (int i = 0; i < Points; ++i) {
+        const int k = indexOf(First) + i;
+        const double stored[2] = {double{record->absorbance[0][0][k]}, double{record->absorbance[1][0][k]}};
+        for (int m : {0, 1}) {
+            eps[m][i] = stored[m] / molar[m];
+            epsSigma[m][i] = sigma(k, stored[m]) / molar[m];
+        }
+        y[i] = record->unknownAbsorbance[k];
+        ySigma[i] = sigma(k, y[i]);
+    }
+    // Two passes of weighted least squares through the normal equations, solved by Cramer's rule.
+    double c[2] = {0, 0}, xtx[2][2] = {}, chi2 = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        double xty[2] = {};
+        xtx[0][0] = xtx[0][1] = xtx[1][1] = 0;
+        double w2[Points];
+        for (int i = 0; i < Points; ++i) {
+            const double variance = ySigma[i] * ySigma[i] + c[0] * c[0] * epsSigma[0][i] * epsSigma[0][i]
+                + c[1] * c[1] * epsSigma[1][i] * epsSigma[1][i];
+            w2[i] = 1 / variance;
+            for (int j : {0, 1}) {
+                xty[j] += w2[i] * eps[j][i] * y[i];
+                for (int l : {0, 1})
+                    xtx[j][l] += w2[i] * eps[j][i] * eps[l][i];
+            }
+        }
+        xtx[1][0] = xtx[0][1];
+        const double det = xtx[0][0] * xtx[1][1] - xtx[0][1] * xtx[1][0];
+        c[0] = (xty[0] * xtx[1][1] - xtx[0][1] * xty[1]) / det;
+        c[1] = (xtx[0][0] * xty[1] - xtx[1][0] * xty[0]) / det;
+        chi2 = 0;
+        for (int i = 0; i < Points; ++i) {
+            const double r = y[i] - c[0] * eps[0][i] - c[1] * eps[1][i];
+            chi2 += w2[i] * r * r;
+        }
+    }
+    const double det = xtx[0][0] * xtx[1][1] - xtx[0][1] * xtx[1][0];
+    const double covariance[2] = {xtx[1][1] / det, xtx[0][0] / det};
+    const double scale = std::max(1.0, chi2 / (Points - 2));
+
+    EXPECT_EQ(a.fittedPoints, Points);
+    EXPECT_FALSE(a.fromOwnData[2].has_value());
+    for (int m : {0, 1}) {
+        ASSERT_TRUE(a.fromOwnData[m].has_value()) << "compound " << m + 1;
+        ASSERT_TRUE(a.standardErrorUmol[m].has_value()) << "compound " << m + 1;
+        EXPECT_NEAR(*a.fromOwnData[m], c[m] * 1e6, 1e-6 * std::abs(c[m] * 1e6)) << "compound " << m + 1;
+        const double standardError = std::sqrt(scale * covariance[m]) * 1e6;
+        EXPECT_NEAR(*a.standardErrorUmol[m], standardError, 1e-6 * standardError) << "compound " << m + 1;
+    }
+    // The case is one that tells the weights and the two errors apart.
+    EXPECT_GT(chi2 / (Points - 2), 1.0);
+    EXPECT_GT(std::abs(covariance[0] - covariance[1]), 0.2 * std::max(covariance[0], covariance[1]));
+}
 
 class MissingWorkTest : public ::testing::Test {
 protected:

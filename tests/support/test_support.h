@@ -70,5 +70,7 @@ void ResetProgramState();
 std::string ReadFileBytes(const std::filesystem::path& path);
 // Writes bytes to a file, replacing it.
 void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);
+// How often `what` occurs in `text`, not overlapping.
+std::size_t Occurrences(const std::string& text, const std::string& what);
 // A text's lines, each ended by CR LF; a last line without one is marked "<no CR LF>".
 std::vector<std::string> CrLfLines(const std::string& text);

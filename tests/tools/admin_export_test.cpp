@@ -196,11 +196,15 @@ TEST_F(AdminExportTest, TheInstalledToolExportsInAnotherFolder)
     saveSession("CHEM11", {{3, 2}}, true);
     const std::string command = std::string("'") + admin + "' -C '" + dir.path().string()
         + "' export --select C02 --output out.csv CHEM11 >/dev/null 2>&1";
-    fs::current_path(fs::temp_directory_path());  // -C, not our working folder, must find the files
+    // -C, not the folder the command runs in, finds the session; the output lands where the command runs.
+    const fs::path elsewhere = dir.path() / "elsewhere";
+    fs::create_directory(elsewhere);
+    fs::current_path(elsewhere);
     const int status = std::system(command.c_str());
     fs::current_path(dir.path());
     EXPECT_EQ(status, 0);
-    const std::string written = ReadFileBytes(dir.path() / "out.csv");
+    EXPECT_FALSE(fs::exists(dir.path() / "out.csv"));
+    const std::string written = ReadFileBytes(elsewhere / "out.csv");
     EXPECT_EQ(written, expectedReport({{3, 2}}, false, written));
 }
 

@@ -81,7 +81,11 @@ TEST_F(AdminGenerateTest, OneSessionOutcomes)
         {{"--reference", ""}, "", 1, "Invalid filename.", nullptr},
         {{"--reference", "X", "--anthracene", "1,5"}, "", 1, "Invalid value. (--anthracene \"1,5\"", nullptr},
         {{"--reference", "X", "--perylene", "101"}, "", 1, "Invalid value. (--perylene", nullptr},
-        {{"--reference", "A/B"}, "", 1, "File creation failed.", nullptr},
+        {{"--reference", "A/B"}, "", 1, "Invalid filename. (reference \"A/B\" cannot name a file", nullptr},
+        {{"--reference", "AB 03"}, "", 1, "Invalid filename. (reference \"AB 03\" holds a space", nullptr},
+        {{"--reference", std::string(33, 'r')}, "", 1, "is 33 bytes long", nullptr},
+        {{"--reference", "X"}, std::string(33, 'p') + "\n", 1, "password is 33 bytes long", nullptr},
+        {{"--reference", " spaced ", "--name", " Ann "}, " Pw \n", 0, "Session file created.", "SPACED"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -102,10 +106,14 @@ TEST_F(AdminGenerateTest, OneSessionOutcomes)
         }
     }
 
+    // Without Sessions in the working folder, that is said once, first, with the command that makes it.
     fs::remove_all(dir.sessions());
-    const AdminRun noFolder = RunAdmin({"generate", "--reference", "X"});
+    const AdminRun noFolder = RunAdmin({"-C", dir.path().string(), "generate", "--reference", "X"});
     EXPECT_EQ(noFolder.status, 1);
-    EXPECT_NE(noFolder.err.find("File creation failed."), std::string::npos);
+    EXPECT_EQ(noFolder.err.rfind("vistrel-admin: there is no folder Sessions in " + dir.path().string(), 0), 0u)
+        << noFolder.err;
+    EXPECT_NE(noFolder.err.find("vistrel-admin -C " + dir.path().string() + " init"), std::string::npos);
+    EXPECT_EQ(noFolder.err.find("File creation failed."), std::string::npos);
 }
 
 TEST_F(AdminGenerateTest, TextRecordHoldsTheRewrittenTexts)
@@ -196,24 +204,30 @@ TEST_F(AdminGenerateTest, RunningTheRosterAgainKeepsTheClassWorkUnlessOverwriteI
     EXPECT_FALSE(session("S1")->stockPrepared[0]);
 }
 
-TEST_F(AdminGenerateTest, WithoutASessionsFolderEachRowCountsOnce)
+TEST_F(AdminGenerateTest, WithoutASessionsFolderNothingIsTried)
 {
     fs::remove_all(dir.sessions());
     const AdminRun run = roster(Header + "s1,pw,Ann,1,1,1\r\ns2,pw,Bob,1,1,1\r\n", {"--text-records"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.out.find("0 session files created, 0 kept, 2 failed. 2 text records not written.\n"),
-              std::string::npos)
-        << run.out;
-    EXPECT_NE(run.err.find("there is no folder Sessions"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+    // One message, first, instead of a "File creation failed." per row.
+    EXPECT_EQ(Occurrences(run.err, "\n"), 2u) << run.err;
+    EXPECT_NE(run.err.find("there is no folder Sessions in " + dir.path().string()), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("File creation failed."), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir.sessions()));
 }
 
 TEST_F(AdminGenerateTest, UnreadableRosterNamesThePathTried)
 {
-    fs::current_path(fs::temp_directory_path());  // -C must do the finding
+    // A relative path is taken from where the command runs, not from the class folder -C names.
+    const fs::path elsewhere = dir.path() / "elsewhere";
+    fs::create_directory(elsewhere);
+    fs::current_path(elsewhere);
     const AdminRun run = RunAdmin({"-C", dir.path().string(), "generate", "--roster", "class list.csv"});
     fs::current_path(dir.path());
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find((dir.path() / "class list.csv").string()), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("cannot read the roster " + (elsewhere / "class list.csv").string()), std::string::npos)
+        << run.err;
     EXPECT_NE(run.err.find("No such file or directory"), std::string::npos) << run.err;
     EXPECT_EQ(sessionFiles(), 0u);
 }

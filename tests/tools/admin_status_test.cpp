@@ -38,7 +38,7 @@ TEST(AdminStatus, OneLinePerSessionFileWithWhatIsDone)
     WriteFileBytes(dir.sessions() / "ANN.txt", "not a session");
 
     const AdminRun run = RunAdmin({"-C", dir.path().string(), "status"});
-    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.status, 1) << run.err;  // BAD.kvl is damaged, as grade and export would say
     EXPECT_EQ(run.out,
               "ANN \"Ann Lee\" Acenaphthene: no stock | Anthracene: stock, 2 dilutions, 1 measured | "
               "Perylene: no stock | Unknown: measured\n"
@@ -46,6 +46,14 @@ TEST(AdminStatus, OneLinePerSessionFileWithWhatIsDone)
               "BOB [file RENAMED.kvl] \"Bob?\" Acenaphthene: no stock | Anthracene: no stock | "
               "Perylene: stock, 0 dilutions, 0 measured | Unknown: not measured\n"
               "3 session files, 1 damaged.\n");
+
+    // Every file read: 0; an empty file is damaged too.
+    fs::remove(dir.sessions() / "BAD.kvl");
+    EXPECT_EQ(RunAdmin({"-C", dir.path().string(), "status"}).status, 0);
+    WriteFileBytes(dir.sessions() / "EMPTY.kvl", "");
+    const AdminRun empty = RunAdmin({"-C", dir.path().string(), "status"});
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_NE(empty.out.find("EMPTY.kvl: damaged (0 bytes"), std::string::npos) << empty.out;
 }
 
 TEST(AdminStatus, MissingSessionsFolderIsAnError)

@@ -1,6 +1,6 @@
 // One supervisor login shared by a class: the settings file is new and private, and once a teacher has
 // opened it to a group, setting the login again keeps that.
-#include "app/settings/supervisor_settings.h"
+#include "appcore/supervisor_settings.h"
 #include "model/session_control.h"
 #include "tests/support/test_support.h"
 #include "tests/tools/admin_runner.h"

@@ -1,5 +1,5 @@
 // The supervisor's credentials: set with vistrel-admin, kept only as a hash, checked by the login.
-#include "app/settings/supervisor_settings.h"
+#include "appcore/supervisor_settings.h"
 #include "model/session_control.h"
 #include "tests/support/test_support.h"
 #include "tests/tools/admin_runner.h"

@@ -53,7 +53,7 @@ TEST_F(WideExportTest, AColumnPerMeasurementOverTheUnionOfTheirRanges)
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> rows = CrLfLines(ReadFileBytes(dir.path() / "wide.csv"));
     ASSERT_EQ(rows.size(), 1u + 15 + 21);  // 300.0..307.0 and 790.0..800.0
-    EXPECT_EQ(rows[0], "wavelength,Acenaphthene 03,Perylene 10,Unknown");
+    EXPECT_EQ(rows[0], "\xEF\xBB\xBFwavelength,Acenaphthene 03,Perylene 10,Unknown");  // a byte-order mark first
     const int k300 = WavelengthIndex(300);
     EXPECT_EQ(rows[1], "300.0," + ScientificText(Record.absorbance[0][2][k300]) + ",,");
     EXPECT_EQ(rows[7], "303.0," + ScientificText(Record.absorbance[0][2][k300 + 6]) + ","
@@ -72,7 +72,7 @@ TEST_F(WideExportTest, EveryStoredMeasurementByDefaultAndOneFilePerSession)
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> rows = CrLfLines(ReadFileBytes(dir.path() / "out" / "WIDE.csv"));
     ASSERT_EQ(rows.size(), 1u + 1201);
-    EXPECT_EQ(rows[0], "wavelength,Acenaphthene 03,Anthracene 01,Perylene 10,Unknown");
+    EXPECT_EQ(rows[0], "\xEF\xBB\xBFwavelength,Acenaphthene 03,Anthracene 01,Perylene 10,Unknown");
     EXPECT_EQ(rows[1], "200.0,," + ScientificText(Record.absorbance[1][0][0]) + ",,");
 }
 

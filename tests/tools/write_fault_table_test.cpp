@@ -131,10 +131,10 @@ std::vector<Writer> writers()
              return runAdmin(AdminExport, {"--all", "--wide", "--output", "wide.csv", "Sessions/EXP.kvl"});
          },
          sessionForAdmin},
-        {"admin grade --output", {"grades.csv"}, 1, "cannot write grades.csv",
+        {"admin grade --output", {"grades.csv"}, 1, "cannot write /",  // the file named in full
          [](RecordingDialogs&) { return runAdmin(AdminGrade, {"--output", "grades.csv", "Sessions/EXP.kvl"}); },
          sessionForAdmin},
-        {"admin grade --html", {"class.html"}, 1, "cannot write class.html",
+        {"admin grade --html", {"class.html"}, 1, "cannot write /",
          [](RecordingDialogs&) { return runAdmin(AdminGrade, {"--html", "class.html", "Sessions/EXP.kvl"}); },
          sessionForAdmin},
     };

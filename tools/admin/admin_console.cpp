@@ -1,5 +1,7 @@
 #include "tools/admin/admin_console.h"
 
+#include "appcore/version.h"
+
 #include <QString>
 
 #include <cstdio>
@@ -74,6 +76,13 @@ std::string missingValueMessage(const CLI::ArgumentMismatch& e)
     if (colon != std::string::npos && what.find(" required ") != std::string::npos
         && what.find(" missing") != std::string::npos)
         return "option " + what.substr(0, colon) + " needs a value";
+    // "--gradebook: At least 2 required but received 1"
+    if (colon != std::string::npos && what.find(" required but received ") != std::string::npos) {
+        const std::size_t at = what.find("At least ");
+        if (at != std::string::npos)
+            return "option " + what.substr(0, colon) + " needs " + what.substr(at + 9, what.find(' ', at + 9) - at - 9)
+                + " values";
+    }
     return what;
 }
 } // namespace

@@ -1,6 +1,10 @@
 #include "tools/admin/admin_csv.h"
 
-std::vector<CsvRow> ParseCsv(const std::string& text)
+#include "model/session_check.h"
+
+#include <array>
+
+std::vector<CsvRow> ParseCsv(const std::string& text, char separator)
 {
     std::vector<CsvRow> rows;
     std::size_t i = 0;
@@ -34,19 +38,19 @@ std::vector<CsvRow> ParseCsv(const std::string& text)
                 }
                 if (!closed && row.error.empty())
                     row.error = "a quoted field is not closed";
-                if (i < text.size() && text[i] != ',' && text[i] != '\r' && text[i] != '\n' && row.error.empty())
+                if (i < text.size() && text[i] != separator && text[i] != '\r' && text[i] != '\n' && row.error.empty())
                     row.error = "text after a closing quote";
-                while (i < text.size() && text[i] != ',' && text[i] != '\r' && text[i] != '\n')
+                while (i < text.size() && text[i] != separator && text[i] != '\r' && text[i] != '\n')
                     ++i;
             } else {
-                while (i < text.size() && text[i] != ',' && text[i] != '\r' && text[i] != '\n') {
+                while (i < text.size() && text[i] != separator && text[i] != '\r' && text[i] != '\n') {
                     if (text[i] == '"' && row.error.empty())
                         row.error = "a quote inside an unquoted field";
                     field += text[i++];
                 }
             }
             row.fields.push_back(std::move(field));
-            if (i < text.size() && text[i] == ',') {
+            if (i < text.size() && text[i] == separator) {
                 ++i;
                 continue;
             }
@@ -86,12 +90,138 @@ std::string CsvField(const std::string& text)
     return quoted + "\"";
 }
 
-bool HeaderIs(const std::vector<CsvRow>& rows, const std::string& header)
+namespace {
+
+std::string trimmed(const std::string& s)
 {
-    if (rows.empty() || rows.front().line != 1 || !rows.front().error.empty())
-        return false;
+    const std::size_t from = s.find_first_not_of(" \t");
+    if (from == std::string::npos)
+        return {};
+    return s.substr(from, s.find_last_not_of(" \t") - from + 1);
+}
+
+// The first line of `text` (after a byte-order mark), up to a line break outside quotes.
+std::string firstLine(const std::string& text)
+{
+    std::size_t i = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+    const std::size_t start = i;
+    bool quoted = false;
+    for (; i < text.size(); ++i) {
+        if (text[i] == '"')
+            quoted = !quoted;
+        else if (!quoted && (text[i] == '\r' || text[i] == '\n'))
+            break;
+    }
+    return text.substr(start, i - start);
+}
+
+char detectSeparator(const std::string& line)
+{
+    std::array<std::size_t, 3> counts{};
+    static constexpr char candidates[3] = {',', ';', '\t'};
+    bool quoted = false;
+    for (const char ch : line) {
+        if (ch == '"')
+            quoted = !quoted;
+        for (int c = 0; c < 3; ++c)
+            if (!quoted && ch == candidates[c])
+                ++counts[c];
+    }
+    int best = 0;
+    for (int c = 1; c < 3; ++c)
+        if (counts[c] > counts[best])
+            best = c;
+    return candidates[best];
+}
+
+// A line from the file for a message: tabs shown as <TAB>, other control characters as "?", cut short.
+std::string shownLine(const std::string& line)
+{
+    std::string out;
+    for (const char ch : line) {
+        if (ch == '\t')
+            out += "<TAB>";
+        else
+            out += static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F ? '?' : ch;
+        if (out.size() > 120) {
+            out += "...";
+            break;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::string SeparatorName(char separator)
+{
+    return separator == ';' ? "semicolons" : separator == '\t' ? "tabs" : "commas";
+}
+
+CsvTable ReadCsvTable(const std::string& text, const std::string& header)
+{
+    CsvTable table;
+    if (text.rfind("\xFF\xFE", 0) == 0 || text.rfind("\xFE\xFF", 0) == 0) {
+        table.problem = "line 1: the file is UTF-16 text; save it as CSV UTF-8";
+        return table;
+    }
+    int line = 1;
+    for (std::size_t from = 0; from < text.size(); ++line) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        if (!IsUtf8Text(std::string_view(text).substr(from, end - from))) {
+            table.problem = "line " + std::to_string(line) + ": not UTF-8 text; save the file as CSV UTF-8";
+            return table;
+        }
+        from = end + 1;
+    }
+
+    const std::string first = firstLine(text);
+    table.separator = detectSeparator(first);
+    table.rows = ParseCsv(text, table.separator);
+    for (CsvRow& row : table.rows)
+        for (std::string& field : row.fields)
+            field = trimmed(field);
+
+    std::string expected = header;
+    for (char& ch : expected)
+        if (ch == ',')
+            ch = table.separator;
+    const std::string wanted = "the first line must be the header " + shownLine(expected)
+        + " (its fields separated by commas, semicolons or tabs)";
+    if (table.rows.empty() || first.find_first_not_of(" \t") == std::string::npos) {
+        table.problem = "line 1: " + wanted + "; the line is empty";
+        return table;
+    }
+    const CsvRow& found = table.rows.front();
     std::string joined;
-    for (std::size_t f = 0; f < rows.front().fields.size(); ++f)
-        joined += (f ? "," : "") + LowerTrimmed(rows.front().fields[f]);
-    return joined == header;
+    for (std::size_t f = 0; f < found.fields.size(); ++f)
+        joined += (f ? "," : "") + LowerTrimmed(found.fields[f]);
+    if (found.line != 1 || !found.error.empty() || joined != header) {
+        const std::size_t n = found.fields.size();
+        const bool none = first.find_first_of(",;\t") == std::string::npos;
+        table.problem = "line 1: " + wanted + "; found " + std::to_string(n) + (n == 1 ? " field" : " fields")
+            + (none ? " (no comma, semicolon or tab)" : " separated by " + SeparatorName(table.separator)) + ": "
+            + shownLine(first);
+        return table;
+    }
+    table.rows.erase(table.rows.begin());
+    return table;
+}
+
+std::string WithDecimalPoint(std::string number, char separator)
+{
+    if (separator == ',' || number.find('.') != std::string::npos)
+        return number;
+    const std::size_t comma = number.find(',');
+    if (comma != std::string::npos && number.find(',', comma + 1) == std::string::npos)
+        number[comma] = '.';
+    return number;
+}
+
+std::string CsvRecord(const std::vector<std::string>& fields)
+{
+    std::string out;
+    for (std::size_t f = 0; f < fields.size(); ++f)
+        out += (f ? "," : "") + CsvField(fields[f]);
+    return out + "\r\n";
 }

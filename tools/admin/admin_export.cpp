@@ -3,9 +3,12 @@
 
 #include "model/report_writer.h"
 #include "model/wide_report.h"
-#include "screens/kvl_b01_f05_export/report_date_text.h"
+#include "appcore/report_date_text.h"
+#include "session/file_io.h"
 #include "session/session_record.h"
 #include "tools/admin/admin_console.h"
+#include "tools/admin/admin_csv.h"
+#include "tools/admin/admin_folder.h"
 #include "tools/admin/admin_sessions.h"
 #include "tools/admin/output_guard.h"
 
@@ -40,7 +43,8 @@ void usage(std::FILE* to)
                "  --output-dir DIR  write one <REFERENCE>.csv per session file into DIR (made if missing)\n"
                "  --wide            one table for spreadsheets instead: the header wavelength, then a column\n"
                "                    per chosen measurement (\"Acenaphthene 01\", ..., \"Unknown\"), one row per\n"
-               "                    0.5 nm over their scan ranges, each cell the stored absorbance\n"
+               "                    0.5 nm over their scan ranges, each cell the stored absorbance (UTF-8 with\n"
+               "                    a byte-order mark, as every CSV table the tool writes)\n"
                "\n"
                "A SESSION may also be given as a reference when Sessions/<REFERENCE>.kvl exists.\n"
                "A report is never written over a session file: an output that is one of the session files\n"
@@ -247,6 +251,12 @@ int AdminExport(const AdminArgs& args)
         return 2;
     }
 
+    // Files named on the command line are taken from the folder the command was started in; a bare
+    // reference names a session file of the working folder.
+    opts.output = CommandLinePath(opts.output);
+    opts.outputDir = CommandLinePath(opts.outputDir);
+    if (!EnterWorkingFolder())
+        return 2;
     if (!outputsAreSafe(opts))
         return 2;
 
@@ -291,7 +301,8 @@ int AdminExport(const AdminArgs& args)
         int sections = 0;
         const ExportSelection selection = selectionFor(*record, opts, shown, sections);
         console.prefix = "vistrel-admin export: " + PrintableText(target) + ": ";
-        const bool ok = opts.wide ? WriteReportFile(target, WideReportText(selection, *record))
+        // The wide table is the tool's own CSV: a byte-order mark first, as every CSV the tool writes.
+        const bool ok = opts.wide ? WriteReportFile(target, std::string(Utf8Bom) + WideReportText(selection, *record))
                                   : WriteReport(target, selection, *record, dateTime);
         if (!ok) {
             ++failures;

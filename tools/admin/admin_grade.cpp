@@ -4,11 +4,14 @@
 
 #include "model/number_parse.h"
 #include "model/unknown_analysis.h"
+#include "session/file_io.h"
 #include "session/session_record.h"
 #include "tools/admin/admin_console.h"
 #include "tools/admin/admin_csv.h"
+#include "tools/admin/admin_folder.h"
 #include "tools/admin/admin_sessions.h"
 #include "tools/admin/grade_report.h"
+#include "tools/admin/gradebook.h"
 #include "tools/admin/output_guard.h"
 
 #include <cstdio>
@@ -26,7 +29,8 @@ const char* const AnswersHeader = "reference,acenaphthene,anthracene,perylene";
 void usage(std::FILE* to)
 {
     std::fputs("Usage: vistrel-admin [-C DIR] grade [--answers FILE.csv] [--tolerance PERCENT] [--output FILE.csv]\n"
-               "                     [--html FILE.html] SESSION.kvl...\n"
+               "                     [--html FILE.html] [--gradebook moodle|canvas FILE.csv [--item NAME]]\n"
+               "                     SESSION.kvl...\n"
                "\n"
                "For each session file: the true composition of the Unknown, and the composition worked out from\n"
                "the student's own data (absorptivities from the student's measured dilutions, the Unknown's\n"
@@ -39,7 +43,15 @@ void usage(std::FILE* to)
                "                       within 0.10 micromoles per litre, whichever is larger\n"
                "  --output FILE.csv    one row per session and compound: reference, student name, compound,\n"
                "                       true, from own data, answer, answer error %, verdict, notes\n"
-               "  --html FILE.html     one page for the class with the table and a plot per student\n"
+               "  --html FILE.html     one page for the class: a summary, the table and a plot per student\n"
+               "  --gradebook moodle|canvas FILE.csv\n"
+               "                       the scores for a learning platform's gradebook import, one row per\n"
+               "                       student the answers name: the share of the three compounds whose\n"
+               "                       answer passes, 0 to 100 (needs --answers). Moodle: reference,\n"
+               "                       student name, score; Canvas: Student, ID, SIS User ID (the\n"
+               "                       reference), SIS Login ID, Section, score, and a Points Possible row\n"
+               "  --item NAME          the score's column, the grade item or assignment it becomes\n"
+               "                       (default \"Vistrel Unknown\")\n"
                "\n"
                "The same table goes to standard output, unless an output is standard output itself (- or\n"
                "/dev/stdout, written as a stream: a shell's >> appends). No output may be the --answers file,\n"
@@ -48,14 +60,6 @@ void usage(std::FILE* to)
                "Exit status: 0 when every file was read, 1 when some could not be (the rest are still graded)\n"
                "or an output could not be written, 2 for wrong usage or a refused output (nothing written).\n",
                to);
-}
-
-std::string trimmed(const std::string& s)
-{
-    const std::size_t from = s.find_first_not_of(" \t");
-    if (from == std::string::npos)
-        return {};
-    return s.substr(from, s.find_last_not_of(" \t") - from + 1);
 }
 
 using Answers = std::map<std::string, std::array<std::optional<double>, MaterialCount>>;
@@ -69,30 +73,31 @@ bool readAnswers(const std::string& path, Answers& answers)
         return false;
     }
     const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<CsvRow> rows = ParseCsv(content);
     const std::string shown = PrintableText(path);
-    if (!HeaderIs(rows, AnswersHeader)) {
-        std::fprintf(stderr, "%s: line 1: the first line must be the header %s\n", shown.c_str(), AnswersHeader);
+    const CsvTable table = ReadCsvTable(content, AnswersHeader);
+    if (!table.problem.empty()) {
+        std::fprintf(stderr, "%s: %s\n", shown.c_str(), table.problem.c_str());
         return false;
     }
     bool ok = true;
-    for (std::size_t r = 1; r < rows.size(); ++r) {
-        const CsvRow& row = rows[r];
+    for (const CsvRow& row : table.rows) {
         auto bad = [&](const std::string& why) {
             std::fprintf(stderr, "%s: line %d: %s\n", shown.c_str(), row.line, PrintableText(why).c_str());
             ok = false;
         };
         if (!row.error.empty() || row.fields.size() != 4) {
-            bad(!row.error.empty() ? row.error : "expected 4 fields, found " + std::to_string(row.fields.size()));
+            bad(!row.error.empty() ? row.error
+                                   : "expected 4 fields, found " + std::to_string(row.fields.size()) + " separated by "
+                        + SeparatorName(table.separator));
             continue;
         }
-        const std::string reference = UpperCaseAsTyped(trimmed(row.fields[0]));
+        const std::string reference = UpperCaseAsTyped(row.fields[0]);
         std::array<std::optional<double>, MaterialCount> values;
         for (int m = 0; m < MaterialCount; ++m) {
-            const std::string text = trimmed(row.fields[1 + m]);
+            const std::string& text = row.fields[1 + m];
             if (text.empty())
                 continue;  // no answer for this compound
-            values[m] = ParseRealNumber(text);
+            values[m] = ParseRealNumber(WithDecimalPoint(text, table.separator));
             if (!values[m] || *values[m] < 0)
                 bad("\"" + text + "\" is no concentration (micromoles per litre, as 12.5)");
         }
@@ -131,6 +136,21 @@ std::string outputOverAnswers(const std::string& output, const std::string& html
     return {};
 }
 
+std::string trimmedItem(const std::string& s)
+{
+    const std::size_t from = s.find_first_not_of(' ');
+    return from == std::string::npos ? std::string() : s.substr(from, s.find_last_not_of(' ') - from + 1);
+}
+
+// Which of `others` names the same file as `path` ("" when none does).
+std::string sameFileAs(const std::string& path, const std::vector<std::string>& others)
+{
+    for (const std::string& other : others)
+        if (!other.empty() && NameTheSameFile(path, other))
+            return other;
+    return {};
+}
+
 bool writeOutput(const std::string& path, const std::string& content)
 {
     const WriteOutcome written = WriteFileAtomically(path, content);
@@ -156,9 +176,21 @@ int AdminGrade(const AdminArgs& args)
     valued("--tolerance", toleranceText);
     valued("--output", output);
     valued("--html", html);
+    std::vector<std::string> gradebook;
+    std::string item = DefaultGradebookItem;
+    app.add_option("--gradebook", gradebook)->expected(2)->allow_extra_args(false);
+    CLI::Option* itemOption =
+        app.add_option("--item", item)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.add_option("sessions", sessions);
     if (const auto status = ParseCommand(app, args, "grade", usage))
         return *status;
+    // Files named on the command line are taken from the folder the command was started in; a bare
+    // reference names a session file of the working folder.
+    answersPath = CommandLinePath(answersPath);
+    output = CommandLinePath(output);
+    html = CommandLinePath(html);
+    if (!EnterWorkingFolder())
+        return 2;
 
     std::vector<std::string> paths;
     for (const std::string& arg : sessions)
@@ -175,6 +207,28 @@ int AdminGrade(const AdminArgs& args)
         error = htmlClash;
     else if (const std::string inputClash = outputOverAnswers(output, html, answersPath); !inputClash.empty())
         error = inputClash;
+    GradebookPlatform platform = GradebookPlatform::Moodle;
+    std::string gradebookPath;
+    item = trimmedItem(item);
+    if (error.empty() && !gradebook.empty()) {
+        const std::string name = gradebook.size() == 2 ? LowerTrimmed(gradebook[0]) : "";
+        gradebookPath = gradebook.size() == 2 ? CommandLinePath(gradebook[1]) : "";
+        platform = name == "canvas" ? GradebookPlatform::Canvas : GradebookPlatform::Moodle;
+        if (name != "moodle" && name != "canvas")
+            error = "--gradebook takes moodle or canvas, then the file to write";
+        else if (answersPath.empty())
+            error = "--gradebook needs --answers: the scores come from the students' answers";
+        else if (gradebookPath.empty())
+            error = "--gradebook needs a file name";
+        else if (const std::string clash = checkOutput(gradebookPath, paths); !clash.empty())
+            error = clash;
+        else if (const std::string same = sameFileAs(gradebookPath, {answersPath, output, html}); !same.empty())
+            error = "--gradebook " + gradebookPath + " names the same file as " + same;
+    } else if (error.empty() && itemOption->count() > 0) {
+        error = "--item goes with --gradebook";
+    }
+    if (error.empty() && !gradebook.empty() && (item.empty() || item.find_first_of("\r\n\t") != std::string::npos))
+        error = "--item takes a name on one line";
     if (!error.empty()) {
         std::fprintf(stderr, "vistrel-admin grade: %s\n", PrintableText(error).c_str());
         usage(stderr);
@@ -204,6 +258,7 @@ int AdminGrade(const AdminArgs& args)
         s.analysis = AnalyseUnknown(*record);
         if (const auto it = answers.find(UpperCaseAsTyped(s.reference)); it != answers.end()) {
             s.answerUmol = it->second;
+            s.answered = true;
             answerUsed[it->first] = true;
         }
         graded.push_back(std::move(s));
@@ -215,12 +270,14 @@ int AdminGrade(const AdminArgs& args)
 
     // Standard output may itself be one of the outputs (--output -, or a name of the file it is
     // redirected to): the table then stays out of it.
-    if (!IsStandardOutput(output) && !IsStandardOutput(html))
+    if (!IsStandardOutput(output) && !IsStandardOutput(html) && !IsStandardOutput(gradebookPath))
         std::fputs(GradeTable(graded, *tolerance).c_str(), stdout);
     bool written = true;
     if (!output.empty())
         written = writeOutput(output, GradeCsv(graded, *tolerance)) && written;
     if (!html.empty())
         written = writeOutput(html, ClassPage(graded, *tolerance)) && written;
+    if (!gradebookPath.empty())
+        written = writeOutput(gradebookPath, GradebookCsv(graded, platform, item, *tolerance)) && written;
     return unreadable == 0 && written ? 0 : 1;
 }

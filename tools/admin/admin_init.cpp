@@ -5,6 +5,7 @@
 #include "model/demo_session.h"
 #include "session/file_io.h"
 #include "tools/admin/admin_console.h"
+#include "tools/admin/admin_folder.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -19,9 +20,9 @@ void usage(std::FILE* to)
 {
     std::fputs("Usage: vistrel-admin [-C DIR] init\n"
                "\n"
-               "Makes the working folder (DIR with -C) a class folder: the folder Sessions, and in it the\n"
-               "demonstration session DEMO with an empty password. Where the working folder is writable by\n"
-               "its group, Sessions takes that group and is group-writable too, and where it passes its group\n"
+               "Makes DIR (without -C, the current folder) a class folder: the folder Sessions, and in it the\n"
+               "demonstration session DEMO with an empty password. Where that folder is writable by its\n"
+               "group, Sessions takes that group and is group-writable too, and where it passes its group\n"
                "on to new files (chmod g+s), so does Sessions. A folder that already holds Sessions is left as\n"
                "it is.\n"
                "Exit status: 0 when the folder holds Sessions afterwards, 1 when it could not be made, 2 for\n"
@@ -36,6 +37,8 @@ int AdminInit(const AdminArgs& args)
     PrepareCommand(app);
     if (const auto status = ParseCommand(app, args, "init", usage))
         return *status;
+    if (!EnterFolderToMake())
+        return 1;
     std::error_code ec;
     const std::string here = PrintableText(fs::current_path(ec).string());
     if (fs::is_directory("Sessions", ec)) {

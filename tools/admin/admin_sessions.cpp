@@ -1,6 +1,7 @@
 #include "tools/admin/admin_sessions.h"
 
 #include "session/session_record.h"
+#include "tools/admin/admin_folder.h"
 
 #include <filesystem>
 #include <system_error>
@@ -10,12 +11,13 @@ namespace fs = std::filesystem;
 std::string SessionPath(const std::string& arg)
 {
     std::error_code ec;
-    if (fs::exists(arg, ec))
-        return arg;
+    const std::string typed = CommandLinePath(arg);
+    if (fs::exists(typed, ec))
+        return typed;
     const std::string byReference = SessionFileName(arg);
     if (!byReference.empty() && fs::exists(byReference, ec))
-        return byReference;
-    return arg;
+        return fs::absolute(byReference, ec).string();
+    return typed;
 }
 
 std::string UnreadableReason(const std::string& path)

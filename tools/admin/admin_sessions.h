@@ -3,7 +3,8 @@
 
 #include <string>
 
-// The file a SESSION argument names: the path itself, or Sessions/<REFERENCE>.kvl for a bare reference.
+// The file a SESSION argument names, as an absolute path: the path itself (taken from the folder the
+// command was started in), or Sessions/<REFERENCE>.kvl of the working folder for a bare reference.
 std::string SessionPath(const std::string& arg);
 // Why a session file could not be loaded, in a few words.
 std::string UnreadableReason(const std::string& path);

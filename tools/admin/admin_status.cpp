@@ -4,6 +4,7 @@
 #include "session/session_conflict.h"
 #include "session/session_record.h"
 #include "tools/admin/admin_console.h"
+#include "tools/admin/admin_folder.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -20,11 +21,14 @@ void usage(std::FILE* to)
 {
     std::fputs("Usage: vistrel-admin [-C DIR] status\n"
                "\n"
-               "Lists every session file in Sessions, one line each: the reference, the student name, and\n"
-               "per compound the stock solution, how many dilutions are prepared and how many spectra are\n"
-               "measured, then whether the Unknown is measured. A file that is no session file is listed as\n"
-               "damaged. Conflict copies (another computer's version of a session, kept by the program when\n"
-               "two saved the same session) are listed under their session file.\n",
+               "Lists every session file in the working folder's Sessions, one line each: the reference, the\n"
+               "student name, and per compound the stock solution, how many dilutions are prepared and how\n"
+               "many spectra are measured, then whether the Unknown is measured. A file that is no session\n"
+               "file is listed as damaged. Conflict copies (another computer's version of a session, kept by\n"
+               "the program when two saved the same session) are listed under their session file.\n"
+               "\n"
+               "Exit status: 0 when every session file could be read, 1 when one is damaged or unreadable (or\n"
+               "there is no Sessions to list), 2 for wrong usage.\n",
                to);
 }
 
@@ -82,6 +86,10 @@ int AdminStatus(const AdminArgs& args)
     PrepareCommand(app);
     if (const auto status = ParseCommand(app, args, "status", usage))
         return *status;
+    if (!EnterWorkingFolder())
+        return 2;
+    if (!SessionsFolderReady())
+        return 1;
 
     std::error_code ec;
     std::vector<fs::path> files;
@@ -137,5 +145,5 @@ int AdminStatus(const AdminArgs& args)
     if (copyCount)
         std::printf(", %zu conflict cop%s", copyCount, copyCount == 1 ? "y" : "ies");
     std::printf(".\n");
-    return 0;
+    return damaged == 0 ? 0 : 1;
 }

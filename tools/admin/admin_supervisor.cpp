@@ -1,7 +1,7 @@
 // vistrel-admin supervisor: sets the supervisor's login for the session control screen.
 #include "tools/admin/admin.h"
 
-#include "app/settings/supervisor_settings.h"
+#include "appcore/supervisor_settings.h"
 #include "tools/admin/admin_console.h"
 
 #include <cstdio>

@@ -18,7 +18,9 @@ std::string measurementName(int material, int slot)
     return compound(material) + (slot < 10 ? " 0" : " ") + std::to_string(slot);
 }
 
-std::string noteText(const AnalysisNote& n)
+} // namespace
+
+std::string NoteText(const AnalysisNote& n)
 {
     switch (n.kind) {
     case AnalysisNoteKind::NoDilutionMeasured: return "no measured dilution of " + compound(n.material);
@@ -37,6 +39,8 @@ std::string noteText(const AnalysisNote& n)
     }
     return {};
 }
+
+namespace {
 
 // Notes about one compound belong on its row; those about the Unknown or the session on every row.
 bool belongsTo(const AnalysisNote& n, int material)
@@ -74,12 +78,20 @@ AnswerJudgement JudgeAnswer(double trueUmol, std::optional<double> answerUmol, d
     return j;
 }
 
+AnswerJudgement JudgeSessionAnswer(const GradedSession& session, int material, double tolerancePercent)
+{
+    // A damaged composition is no truth to grade against: no error, no verdict.
+    if (CompositionIsDamaged(session.analysis))
+        return {};
+    return JudgeAnswer(session.analysis.trueUmol[material - 1], session.answerUmol[material - 1], tolerancePercent);
+}
+
 std::vector<std::string> RowNotes(const UnknownAnalysis& analysis, int material)
 {
     std::vector<std::string> out;
     for (const AnalysisNote& n : analysis.notes)
         if (belongsTo(n, material))
-            out.push_back(noteText(n));
+            out.push_back(NoteText(n));
     return out;
 }
 
@@ -87,11 +99,9 @@ std::vector<GradeRow> GradeRows(const GradedSession& session, double tolerancePe
 {
     std::vector<GradeRow> rows;
     for (int m = 1; m <= MaterialCount; ++m) {
-        // A damaged composition is no truth to grade against: no true value, no error, no verdict.
         const bool damaged = CompositionIsDamaged(session.analysis);
         const double truth = session.analysis.trueUmol[m - 1];
-        const AnswerJudgement j =
-            damaged ? AnswerJudgement{} : JudgeAnswer(truth, session.answerUmol[m - 1], tolerancePercent);
+        const AnswerJudgement j = JudgeSessionAnswer(session, m, tolerancePercent);
         GradeRow row;
         row.reference = session.reference;
         row.studentName = session.studentName;
@@ -109,12 +119,12 @@ std::vector<GradeRow> GradeRows(const GradedSession& session, double tolerancePe
 
 std::string GradeCsv(const std::vector<GradedSession>& sessions, double tolerancePercent)
 {
-    std::string out = "reference,student name,compound,true,from own data,answer,answer error %,verdict,notes\r\n";
+    std::string out = std::string(Utf8Bom)
+        + "reference,student name,compound,true,from own data,answer,answer error %,verdict,notes\r\n";
     for (const GradedSession& s : sessions)
         for (const GradeRow& r : GradeRows(s, tolerancePercent))
-            out += CsvField(r.reference) + "," + CsvField(r.studentName) + "," + r.compound + "," + r.trueUmol + ","
-                + r.ownData + "," + r.answer + "," + r.errorPercent + "," + r.verdict + "," + CsvField(r.notes)
-                + "\r\n";
+            out += CsvRecord({r.reference, r.studentName, r.compound, r.trueUmol, r.ownData, r.answer, r.errorPercent,
+                              r.verdict, r.notes});
     return out;
 }
 

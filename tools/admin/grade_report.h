@@ -14,6 +14,7 @@ struct GradedSession {
     std::string studentName;
     UnknownAnalysis analysis;
     std::array<std::optional<double>, MaterialCount> answerUmol;  // empty: no answer given
+    bool answered = false;  // the answers file has a row for this session
 };
 
 // An answer within tolerancePercent of the true value, or within this many µmol/l, passes.
@@ -24,7 +25,11 @@ struct AnswerJudgement {
     std::optional<bool> pass;            // empty without an answer
 };
 AnswerJudgement JudgeAnswer(double trueUmol, std::optional<double> answerUmol, double tolerancePercent);
+// One compound's answer (material 1..3) in a session; nothing is judged against a damaged composition.
+AnswerJudgement JudgeSessionAnswer(const GradedSession& session, int material, double tolerancePercent);
 
+// One note in words, as the CSV's notes column gives it.
+std::string NoteText(const AnalysisNote& note);
 // The notes of one compound's row: the session's own notes and those about that compound.
 std::vector<std::string> RowNotes(const UnknownAnalysis& analysis, int material);
 
@@ -34,7 +39,7 @@ struct GradeRow {
 };
 std::vector<GradeRow> GradeRows(const GradedSession& session, double tolerancePercent);
 
-// The CSV, header first, CR LF after every line.
+// The CSV: a byte-order mark, the header, CR LF after every line.
 std::string GradeCsv(const std::vector<GradedSession>& sessions, double tolerancePercent);
 // The same rows as a table for a terminal, columns aligned.
 std::string GradeTable(const std::vector<GradedSession>& sessions, double tolerancePercent);

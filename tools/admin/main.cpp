@@ -2,6 +2,7 @@
 // progress and exports reports, all through the same operations as the program's screens.
 #include "tools/admin/admin.h"
 #include "tools/admin/admin_console.h"
+#include "tools/admin/admin_folder.h"
 
 #include <cstdio>
 #include <cstring>
@@ -23,7 +24,10 @@ void usage(std::FILE* to)
                "  export      write reports of session files\n"
                "  grade       work out each Unknown from the student's own data and grade the answers\n"
                "\n"
-               "  -C DIR      work in DIR (the folder that holds Sessions) instead of the current one\n"
+               "  -C DIR      work in DIR, the folder that holds Sessions. Without it: the current folder\n"
+               "              when it holds Sessions, else the per-user folder ~/.local/share/vistrel, as\n"
+               "              the program chooses. Paths on the command line are taken from the current\n"
+               "              folder; messages name files by their absolute paths.\n"
                "  --version   print the version\n"
                "Run 'vistrel-admin COMMAND --help' for a command's options; every command takes --help and\n"
                "--version.\n",
@@ -50,13 +54,15 @@ int main(int argc, char* argv[])
         return 2;
     }
     if (folderOption->count() > 0) {
+        // Entered by the command once its arguments are right; a folder that is not there is wrong usage.
         std::error_code ec;
-        std::filesystem::current_path(folder, ec);
-        if (ec) {
-            std::fprintf(stderr, "vistrel-admin: cannot work in %s: %s\n", PrintableText(folder).c_str(),
-                         ec.message().c_str());
+        if (!std::filesystem::is_directory(folder, ec)) {
+            std::fprintf(stderr, "vistrel-admin: cannot work in %s: %s\n",
+                         PrintableText(std::filesystem::absolute(folder, ec).string()).c_str(),
+                         std::filesystem::exists(folder, ec) ? "not a folder" : "no such folder");
             return 2;
         }
+        SetFolderOption(folder);
     }
     const std::string command = rest.front();
     const AdminArgs commandArgs(rest.begin() + 1, rest.end());

@@ -1,6 +1,6 @@
 #include "tools/guide/guide_shots.h"
 
-#include "app/settings/supervisor_settings.h"
+#include "appcore/supervisor_settings.h"
 #include "app/shell.h"
 #include "app/startup.h"
 #include "model/random_source.h"
@@ -9,6 +9,7 @@
 #include "screens/kvl_b01_f05_export/kvl_b01_f05_export.h"
 #include "screens/kvl_b01_f06_makesolution/kvl_b01_f06_makesolution.h"
 #include "screens/kvl_b01_f07_measurement/kvl_b01_f07_measurement.h"
+#include "screens/kvl_b01_f08_analysis/kvl_b01_f08_analysis.h"
 #include "session/dialogs.h"
 #include "session/session_record.h"
 
@@ -279,6 +280,32 @@ std::vector<GuideShot> MakeGuideShots()
     click(FRMSC->ButtonM1);
     click(FRMEX->ButtonS1);
     take("export", FRMEX);
+    click(FRMEX->ButtonM2);
+
+    // A second dilution of Anthracene, 100 µl, measured like the first; then both with the Unknown on the
+    // analysis screen, the cursor on Anthracene's main band.
+    choose(FRMSC->ComboBoxC1, QStringLiteral("02"));
+    click(FRMSC->ButtonC1G);
+    choose(FRMMS->ComboBoxD1, QStringLiteral("10 ml"));
+    click(FRMMS->ButtonD1);
+    choose(FRMMS->ComboBoxE1, QString::fromUtf8("100 µl"));
+    click(FRMMS->ButtonE1);
+    addUntil(FRMMS->ButtonF1, FRMMS->ButtonF2, FRMMS->LabelF1, 99.9, 90.0);
+    click(FRMMS->ButtonF3);
+    click(FRMMS->ButtonM4);
+    click(FRMSC->ButtonC2G);
+    click(FRMME->ButtonT2);
+    scan(QStringLiteral("250"), QStringLiteral("500"), FRMME->RadioButtonS2);
+    click(FRMME->ButtonS3);
+    click(FRMME->ButtonT1);
+    scan(QStringLiteral("250"), QStringLiteral("500"), FRMME->RadioButtonS3);
+    click(FRMME->ButtonS3);
+    click(FRMSC->ButtonM1);
+    click(FRMEX->ButtonS1);
+    click(FRMEX->ButtonM3);
+    type(FRMAN->EditW1, QStringLiteral("359"), true);
+    take("analysis", FRMAN);
+    click(FRMAN->ButtonM2);
     click(FRMEX->ButtonM2);
     return shots;
 }

@@ -1,7 +1,7 @@
 // Hostile texts in every edit of the login and the supervisor's generation: typed into the real edits
 // (or set, where no keyboard can type them) and sent with the real buttons. Each gets its proper
 // answer, nothing crashes, and nothing is written outside the scratch folder's Sessions.
-#include "app/settings/supervisor_settings.h"
+#include "appcore/supervisor_settings.h"
 #include "screens/kvl_b01_f03_session/kvl_b01_f03_session.h"
 #include "screens/kvl_b01_f04_supervisor/kvl_b01_f04_supervisor.h"
 #include "tests/support/screen_test_support.h"

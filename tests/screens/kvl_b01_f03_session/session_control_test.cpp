@@ -1,6 +1,6 @@
 // The session control screen on the real form: login, the step rules on its controls, the selectors,
 // the Delete/Reset/Log Out/Exit buttons and the moves to the other screens.
-#include "app/settings/supervisor_settings.h"
+#include "appcore/supervisor_settings.h"
 #include "screens/kvl_b01_f03_session/kvl_b01_f03_session.h"
 #include "screens/kvl_b01_f04_supervisor/kvl_b01_f04_supervisor.h"
 #include "tests/support/screen_test_support.h"

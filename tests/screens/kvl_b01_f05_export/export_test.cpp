@@ -3,7 +3,7 @@
 #include "model/report_writer.h"
 #include "screens/kvl_b01_f03_session/kvl_b01_f03_session.h"
 #include "screens/kvl_b01_f05_export/kvl_b01_f05_export.h"
-#include "screens/kvl_b01_f05_export/report_date_text.h"
+#include "appcore/report_date_text.h"
 #include "tests/support/screen_test_support.h"
 
 #include <QApplication>
@@ -155,6 +155,7 @@ private slots:
         QTest::newRow("ButtonS2") << "ButtonS2" << QRect(362, 66, 75, 20) << "Clear all";
         QTest::newRow("ButtonM1") << "ButtonM1" << QRect(26, 440, 100, 25) << "Export";
         QTest::newRow("ButtonM2") << "ButtonM2" << QRect(496, 440, 100, 25) << "Return";
+        QTest::newRow("ButtonM3") << "ButtonM3" << QRect(132, 440, 100, 25) << "Analyse";
         QTest::newRow("CheckBoxA01") << "CheckBoxA01" << QRect(75, 127, 32, 19) << "01";
         QTest::newRow("CheckBoxA10") << "CheckBoxA10" << QRect(75, 397, 32, 19) << "10";
         QTest::newRow("CheckBoxB04") << "CheckBoxB04" << QRect(220, 217, 32, 19) << "04";
@@ -197,7 +198,7 @@ private slots:
         for (char column : {'A', 'B', 'C'})
             for (int s = 1; s <= 10; ++s)
                 expected << QStringLiteral("CheckBox%1%2").arg(column).arg(s, 2, 10, QLatin1Char('0'));
-        expected << "CheckBoxD01" << "ButtonM1" << "ButtonM2";
+        expected << "CheckBoxD01" << "ButtonM1" << "ButtonM3" << "ButtonM2";
         QStringList chain;
         QWidget* w2 = FRMEX->ButtonS1;
         for (int i = 0; i < expected.size(); ++i, w2 = w2->nextInFocusChain()) {
@@ -231,6 +232,35 @@ private slots:
         QVERIFY(!box("CheckBoxA03")->isChecked() && !box("CheckBoxC10")->isChecked());
         QVERIFY(!box("CheckBoxD01")->isChecked());
         QVERIFY(box("CheckBoxB05")->isChecked());
+    }
+
+    // Analyse is usable exactly while an enabled box is ticked, however the ticks came about.
+    void analyseNeedsATickedEnabledBox()
+    {
+        loggedInStudent({{2, 4}}, true);
+        untickEverything();
+        box("CheckBoxC02")->setChecked(true);  // ticked for an earlier student: disabled now
+        ShowScreen(ScreenId::Export);
+        QVERIFY(!FRMEX->ButtonM3->isEnabled());
+        clickBox("CheckBoxB04");
+        QVERIFY(FRMEX->ButtonM3->isEnabled());
+        clickBox("CheckBoxB04");
+        QVERIFY(!FRMEX->ButtonM3->isEnabled());
+        clickBox("CheckBoxD01");
+        QVERIFY(FRMEX->ButtonM3->isEnabled());
+        ClickButton(FRMEX, "ButtonS2");
+        QVERIFY(!FRMEX->ButtonM3->isEnabled());
+        ClickButton(FRMEX, "ButtonS1");
+        QVERIFY(FRMEX->ButtonM3->isEnabled());
+
+        // The measurement gone at the next visit: its tick stays but no longer counts.
+        ClickButton(FRMEX, "ButtonS2");
+        clickBox("CheckBoxB04");
+        Record.measured[1][3] = 0;
+        ShowScreen(ScreenId::Export);
+        QVERIFY(box("CheckBoxB04")->isChecked());
+        QVERIFY(!FRMEX->ButtonM3->isEnabled());
+        untickEverything();
     }
 
     void theDialogIsSetUpAndCancellingWritesNothing()

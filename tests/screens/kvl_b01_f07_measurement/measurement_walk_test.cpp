@@ -5,6 +5,7 @@
 
 #include "model/session_generation.h"
 #include "screens/kvl_b01_f03_session/kvl_b01_f03_session.h"
+#include "session/file_io.h"
 #include "session/session_record.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "app/settings/supervisor_settings.h"
+#include "appcore/supervisor_settings.h"
 
 #include "session/file_io.h"
 

@@ -19,4 +19,4 @@ private slots:
 };
 
 QTEST_MAIN(FuzzCorpusTest)
-#include "fuzz_corpus_test.moc"
+#include "screens_corpus_test.moc"

@@ -1,4 +1,4 @@
-#include "app/working_folder.h"
+#include "appcore/working_folder.h"
 
 #include "model/demo_session.h"
 

@@ -1,4 +1,4 @@
-#include "tests/support/careful_student.h"
+#include "tools/careful_student/careful_student.h"
 
 #include "model/random_source.h"
 #include "model/scan_engine.h"
@@ -81,12 +81,12 @@ void scanToTheEnd(QuietPanel& panel)
     require(!TheSpectrometer.scanning, "scan did not finish");
 }
 
-// Reference first, then the sample of the selected material and slot, both 200 to 800 nm at Slow.
-void measureSelected()
+// Reference first, then the sample of the selected material and slot, both over `rangeNm` at Slow.
+void measureSelected(const std::array<int, 2>& rangeNm)
 {
     QuietPanel panel;
-    LastScanStart = 200;
-    LastScanEnd = 800;
+    LastScanStart = rangeNm[0];
+    LastScanEnd = rangeNm[1];
     OpenMeasurementScreen(panel);
     LoadReference(panel);
     OpenScanView(panel, true, true);
@@ -97,6 +97,8 @@ void measureSelected()
     require(TheSpectrometer.sampleLoaded, "sample loaded");
     OpenScanView(panel, true, true);
     scanToTheEnd(panel);
+    require(TheSpectrometer.startWavelength == rangeNm[0] && TheSpectrometer.endWavelength == rangeNm[1],
+            "scan range");
     SaveMeasurement(panel, Slow, AbsorbanceMode);
 }
 
@@ -126,11 +128,11 @@ void PlayCarefulStudent(const CarefulStudentPlan& plan)
             makeDilution(material, slot, Pipettes[slot - 1]);
             Record.currentMaterial = material;
             Record.currentSlot[material - 1] = slot;
-            measureSelected();
+            measureSelected(plan.dilutionRangeNm[material - 1]);
         }
     }
     if (plan.measureUnknown) {
         Record.currentMaterial = Unknown;
-        measureSelected();
+        measureSelected(plan.unknownRangeNm);
     }
 }

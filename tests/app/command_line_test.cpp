@@ -1,0 +1,66 @@
+// The built program answers --help and --version on standard output without a window: run where no
+// display can be opened, it still answers and exits 0.
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+struct Answer {
+    int exitCode = -1;
+    QString out;
+};
+
+Answer run(const QStringList& args)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // A platform that needs a display, and none to be had: making a window would end the program.
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(qEnvironmentVariable("VISTREL_PROGRAM"), args);
+    Answer a;
+    if (!program.waitForFinished(30000)) {
+        program.kill();
+        program.waitForFinished();
+        return a;
+    }
+    a.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    a.out = QString::fromUtf8(program.readAllStandardOutput());
+    return a;
+}
+
+} // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void answersWithoutAWindow_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("expected");  // a pattern the whole output matches
+        const QString help = QStringLiteral("^Usage: vistrel \\[-C DIR\\]\\n[\\s\\S]*-C DIR[\\s\\S]*--version[\\s\\S]*$");
+        const QString version = QStringLiteral("^vistrel \\d+\\.\\d+\\.\\d+\\n$");
+        QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << help;
+        QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << help;
+        QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << version;
+        QTest::newRow("after -C DIR") << QStringList{QStringLiteral("-C"), QStringLiteral("/nowhere"),
+                                                     QStringLiteral("--version")}
+                                      << version;
+    }
+    void answersWithoutAWindow()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, expected);
+        QVERIFY2(!qEnvironmentVariable("VISTREL_PROGRAM").isEmpty(), "VISTREL_PROGRAM names the built program");
+        const Answer a = run(args);
+        QCOMPARE(a.exitCode, 0);
+        QVERIFY2(QRegularExpression(expected).match(a.out).hasMatch(), qPrintable(a.out));
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "command_line_test.moc"

@@ -1,0 +1,27 @@
+// Where vistrel-admin works, and where the paths a teacher types are taken from.
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The folder given with -C DIR, if any (main sets it; nothing is chosen yet).
+void SetFolderOption(const std::optional<std::string>& dir);
+
+// Chooses the working folder exactly as the program does (-C DIR; else the current folder when it
+// holds Sessions; else the per-user folder), remembers the folder the command was started in, and
+// moves into the working folder, saying on standard error which it is when it is not the current one.
+// A command calls it once its arguments are known to be right. False (reported) when it cannot be
+// entered.
+bool EnterWorkingFolder();
+
+// For init: enters the folder -C names, else stays in the current folder. A class folder is made where
+// the teacher says, never in a folder chosen for them. False (reported) when it cannot be entered.
+bool EnterFolderToMake();
+
+// A path typed on the command line as an absolute path: a relative one is taken from the folder the
+// command was started in (not the working folder). "-" stays "-".
+std::string CommandLinePath(const std::string& arg);
+
+// True when the working folder holds Sessions; otherwise says so once, first, with the command that
+// makes it, and gives false.
+bool SessionsFolderReady();

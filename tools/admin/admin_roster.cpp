@@ -1,0 +1,77 @@
+#include "tools/admin/admin_roster.h"
+
+#include "tools/admin/admin_console.h"
+#include "tools/admin/admin_csv.h"
+
+#include <map>
+
+namespace {
+const char* const CompoundNames[3] = {"acenaphthene", "anthracene", "perylene"};
+constexpr std::size_t RosterFields = 6;
+} // namespace
+
+std::string DescribeTextProblem(const SessionTextProblem& problem, const GenerationTexts& texts,
+                                const char* const concentrationNames[3])
+{
+    switch (problem.field) {
+    case SessionTextField::Reference:
+        if (texts.reference.empty())
+            return "empty reference";
+        return "reference \"" + PrintableText(texts.reference) + "\" " + problem.reason;
+    case SessionTextField::Password: return "password " + problem.reason;
+    case SessionTextField::Concentration1:
+    case SessionTextField::Concentration2:
+    case SessionTextField::Concentration3: {
+        const int c = static_cast<int>(problem.field) - static_cast<int>(SessionTextField::Concentration1);
+        return std::string("Invalid value. (") + concentrationNames[c] + " \""
+            + PrintableText(texts.concentrations[c]) + "\" " + problem.reason + ")";
+    }
+    }
+    return problem.reason;
+}
+
+Roster ReadRoster(const std::string& content)
+{
+    Roster roster;
+    const CsvTable table = ReadCsvTable(content, RosterHeader);
+    if (!table.problem.empty()) {
+        roster.problems.push_back(table.problem);
+        roster.headerUnreadable = true;
+        return roster;
+    }
+    std::map<std::string, int> firstLineOf;
+    for (const CsvRow& row : table.rows) {
+        const std::size_t before = roster.problems.size();
+        auto bad = [&](const std::string& why) {
+            roster.problems.push_back("line " + std::to_string(row.line) + ": " + why);
+        };
+        if (!row.error.empty() || row.fields.size() != RosterFields) {
+            bad(!row.error.empty() ? row.error
+                                   : "expected 6 fields, found " + std::to_string(row.fields.size()) + " separated by "
+                        + SeparatorName(table.separator));
+            ++roster.badRows;
+            continue;
+        }
+        GenerationTexts t;
+        t.reference = UpperCaseAsTyped(row.fields[0]);
+        t.password = row.fields[1];
+        t.studentName = row.fields[2];
+        for (int c = 0; c < 3; ++c)
+            t.concentrations[c] = WithDecimalPoint(row.fields[3 + c], table.separator);
+        const SessionTextsCheck check = CheckSessionTexts(t, TextRules::Issued);
+        for (const SessionTextProblem& p : check.problems) {
+            GenerationTexts shown = t;  // a value as the file holds it, decimal comma and all
+            for (int c = 0; c < 3; ++c)
+                shown.concentrations[c] = row.fields[3 + c];
+            bad(DescribeTextProblem(p, shown, CompoundNames));
+        }
+        if (!t.reference.empty())
+            if (const auto [it, fresh] = firstLineOf.emplace(t.reference, row.line); !fresh)
+                bad("reference \"" + PrintableText(t.reference) + "\" repeats line " + std::to_string(it->second));
+        if (roster.problems.size() == before)
+            roster.sessions.push_back({row.line, std::move(t)});
+        else
+            ++roster.badRows;
+    }
+    return roster;
+}
