@@ -763,6 +763,13 @@ std::string FileCreationFailedNotice(std::string_view problem)
 
 bool IsStandardOutput(const std::string& path) { return streamDescriptor(path) == STDOUT_FILENO; }
 
+bool ContinuesAFile(const std::string& path)
+{
+    const int stream = streamDescriptor(path);
+    struct stat st {};
+    return stream >= 0 && ::fstat(stream, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+}
+
 bool NameTheSameFile(const std::string& a, const std::string& b)
 {
     const int streamA = streamDescriptor(a), streamB = streamDescriptor(b);

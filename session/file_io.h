@@ -87,6 +87,10 @@ RollBack RollBackInterruptedRewrite(const std::string& path);
 
 // True when writing to `path` writes to this process's standard output (see Streams above).
 bool IsStandardOutput(const std::string& path);
+// True when writing to `path` continues a stream that already holds content in a file: standard output
+// appended by a shell's ">>" to a file an earlier run wrote. A text's own heading (a byte-order mark)
+// belongs only at the start of that file.
+bool ContinuesAFile(const std::string& path);
 // True when `a` and `b` name one file: the same stream, the same existing file under any name (links and
 // hard links included), or, when neither exists yet, the same name.
 bool NameTheSameFile(const std::string& a, const std::string& b);

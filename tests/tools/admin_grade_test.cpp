@@ -336,7 +336,14 @@ TEST_F(AdminGradeTest, GradesToStandardOutputAppendWhereTheShellSays)
     EXPECT_EQ(Occurrences(all, "\r\nANN,"), 3u);
     EXPECT_EQ(Occurrences(all, "\r\nBEN,"), 3u);
     EXPECT_EQ(all.find("own data  answer"), std::string::npos) << "the terminal table went into the file";
+    EXPECT_EQ(Occurrences(all, "\xEF\xBB\xBF"), 0u) << "a byte-order mark in the middle of the file";
     fs::remove(classDir->path() / "all.csv");
+
+    // A file the redirect starts afresh gets the mark at its start, as every CSV the tool writes.
+    const std::string command = std::string("'") + admin + "' grade --output - Sessions/ANN.kvl > fresh.csv";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    EXPECT_EQ(ReadFileBytes(classDir->path() / "fresh.csv").rfind("\xEF\xBB\xBFreference,", 0), 0u);
+    fs::remove(classDir->path() / "fresh.csv");
 }
 
 // A session file whose Unknown composition is damaged is never graded against it: no true value, no
@@ -393,8 +400,9 @@ TEST_F(AdminGradeTest, DamagedCompositionsAreGradedAsDamaged)
     for (const auto& [what, text] : {std::pair<std::string, std::string>{"csv", ReadFileBytes(classDir->path() / "damaged.csv")},
                                      {"table", run.out},
                                      {"page", ReadFileBytes(classDir->path() / "damaged.html")}})
-        if (std::smatch m; std::regex_search(text, m, notANumber))
+        if (std::smatch m; std::regex_search(text, m, notANumber)) {
             ADD_FAILURE() << what << ": \"" << text.substr(std::max<long>(0, m.position() - 40), 80) << "\"";
+        }
     EXPECT_NE(ReadFileBytes(classDir->path() / "damaged.html").find("the session&#39;s Unknown composition is damaged"),
               std::string::npos);
     for (const auto& d : damaged)

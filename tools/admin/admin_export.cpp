@@ -302,7 +302,7 @@ int AdminExport(const AdminArgs& args)
         const ExportSelection selection = selectionFor(*record, opts, shown, sections);
         console.prefix = "vistrel-admin export: " + PrintableText(target) + ": ";
         // The wide table is the tool's own CSV: a byte-order mark first, as every CSV the tool writes.
-        const bool ok = opts.wide ? WriteReportFile(target, std::string(Utf8Bom) + WideReportText(selection, *record))
+        const bool ok = opts.wide ? WriteReportFile(target, ForOutput(target, Utf8Bom + WideReportText(selection, *record)))
                                   : WriteReport(target, selection, *record, dateTime);
         if (!ok) {
             ++failures;

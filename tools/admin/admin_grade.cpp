@@ -153,7 +153,7 @@ std::string sameFileAs(const std::string& path, const std::vector<std::string>& 
 
 bool writeOutput(const std::string& path, const std::string& content)
 {
-    const WriteOutcome written = WriteFileAtomically(path, content);
+    const WriteOutcome written = WriteFileAtomically(path, ForOutput(path, content));
     if (written)
         return true;
     std::fprintf(stderr, "vistrel-admin grade: cannot write %s%s%s\n", PrintableText(path).c_str(),
