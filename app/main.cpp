@@ -1,8 +1,10 @@
 // Vistrel: the desktop program.
 //   vistrel              works in the current folder when it holds Sessions, else in the per-user data folder
-//   vistrel -C DIR       works in DIR (the folder that holds Sessions)
+//   vistrel -C DIR       works in DIR (the folder that holds Sessions); refuses a DIR without Sessions
 //   vistrel --help, --version   answer on standard output without a window
-// A working folder without Sessions gets one, with the demonstration session DEMO in it.
+// The per-user folder gets Sessions, with the demonstration session DEMO in it, on the first start.
+#include "app/class_folder_check.h"
+#include "app/qt_dialogs.h"
 #include "app/shell.h"
 #include "app/startup.h"
 #include "appcore/version.h"
@@ -26,9 +28,10 @@ int answerWithoutWindow(const char* option)
                "\n"
                "Vistrel, a teaching simulator of one UV-Vis absorption spectroscopy exercise.\n"
                "\n"
-               "  -C DIR      work in DIR, the folder that holds Sessions. Without it Vistrel works in the\n"
-               "              current folder when that holds Sessions, else in its per-user folder\n"
-               "              ~/.local/share/vistrel ($XDG_DATA_HOME/vistrel).\n"
+               "  -C DIR      work in DIR, the folder that holds Sessions (vistrel-admin -C DIR init makes\n"
+               "              one). Without it Vistrel works in the current folder when that holds\n"
+               "              Sessions, else in its per-user folder ~/.local/share/vistrel\n"
+               "              ($XDG_DATA_HOME/vistrel).\n"
                "  --version   print the version\n"
                "  -h, --help  print this help\n"
                "\n"
@@ -56,6 +59,10 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("vistrel"));
     QApplication::setApplicationVersion(QStringLiteral(VISTREL_DISPLAY_VERSION));
 
+    QtDialogs dialogs;
+    InstallDialogs(&dialogs);
+    if (const int refused = RefusalExitStatus(QApplication::arguments()))
+        return refused;
     const QString folder = ChooseWorkingFolder(QApplication::arguments());
     if (!QDir::setCurrent(folder)) {
         std::fprintf(stderr, "vistrel: cannot work in %s\n", qPrintable(folder));

@@ -419,11 +419,12 @@ bool writeReportFile(const std::string& fileName, const ContentMaker& content)
 {
     // A NUL cannot be part of a file name: the name would silently end there and name another file.
     // A report never replaces a session file: the student's work would be gone.
-    if (fileName.find('\0') == std::string::npos && !HoldsSessionRecord(fileName)
-        && WriteFileAtomically(fileName, content))
-        return true;
-    NoticeBox("File creation failed.");
-    return false;
+    WriteOutcome written;
+    if (fileName.find('\0') == std::string::npos && !HoldsSessionRecord(fileName))
+        written = WriteFileAtomically(fileName, content);
+    if (!written)
+        NoticeBox(FileCreationFailedNotice(written.problem));
+    return written.written;
 }
 } // namespace
 

@@ -5,7 +5,12 @@
 
 bool StudentLogin(std::string_view typedReference, std::string_view typedPassword)
 {
-    LoadSession(typedReference);
+    const LoadOutcome loaded = LoadSession(typedReference);
+    // A typo and a damaged file need different help: the password is not what the student should chase.
+    if (loaded == LoadOutcome::Damaged && !typedReference.empty()) {
+        NoticeBox(DamagedSessionLogin);
+        return false;
+    }
     // Nothing typed can equal "Dummy" (the reference box is upper case), so an empty reference fails
     // even when a file named after the empty reference was just loaded.
     if (typedReference.empty())

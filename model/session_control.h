@@ -8,6 +8,10 @@
 
 inline constexpr std::string_view InvalidStudentLogin = "Invalid Student Login.";
 inline constexpr std::string_view InvalidSupervisorLogin = "Invalid Supervisor Login.";
+// A session file that is there but is no session file (the wrong size, not a plain file, unreadable).
+inline constexpr std::string_view DamagedSessionLogin =
+    "The session file for this reference is damaged and cannot be opened.\r\nIt has been left as it is. "
+    "Please tell your supervisor.";
 inline constexpr std::string_view ConfirmDeleteStockText =
     "This will reset the stock solution. It will also delete\r\nall measurements made using the stock "
     "solution.\r\nAre you sure?";
@@ -22,6 +26,8 @@ inline constexpr std::string_view ConfirmExitText = "This will end the program.\
 // Student login with the texts of the reference and password boxes: loads the session file of the typed
 // reference, then compares both texts exactly with the record's. On success LoggedIn becomes true; on
 // failure "Invalid Student Login." is shown and LoggedIn stays false. An empty reference always fails.
+// A session file that is there but damaged (LoadOutcome::Damaged) fails with DamagedSessionLogin
+// instead, whatever the record in memory holds.
 bool StudentLogin(std::string_view typedReference, std::string_view typedPassword);
 
 // Checks a typed password against the stored SupervisorPassword setting (a slow hash, so the check

@@ -1,6 +1,7 @@
 #include "model/session_generation.h"
 
 #include "model/number_text.h"
+#include "model/session_work.h"
 #include "session/dialogs.h"
 #include "session/file_io.h"
 #include "session/session_record.h"
@@ -89,7 +90,7 @@ std::optional<float> ParseConcentration(std::string_view text)
 }
 
 GenerationResult GenerateSession(const GenerationTexts& texts,
-                                 const std::function<void(const GenerationResult&)>& beforeSave)
+                                 const std::function<void(const GenerationResult&)>& beforeSave, ExistingWork existing)
 {
     GenerationResult result;
 
@@ -138,6 +139,14 @@ GenerationResult GenerateSession(const GenerationTexts& texts,
 
     if (beforeSave)
         beforeSave(result);
+    if (existing == ExistingWork::Ask) {
+        if (const std::optional<ExistingSession> held = ExistingSessionWork(Record.reference.str());
+            held && !ConfirmBox(held->question)) {
+            result.outcome = GenerationOutcome::KeptExisting;
+            result.keptWork = held->work;
+            return result;
+        }
+    }
     if (SaveSession()) {
         result.outcome = GenerationOutcome::Saved;
         result.message = "Session file created.";
@@ -174,8 +183,10 @@ bool WriteTextRecord(const GenerationTexts& texts)
 {
     // A text record nobody can find is worse than a message: say so instead of failing silently.
     const std::string name = SessionFileNameWithExtension(texts.reference, ".txt");
-    const bool ok = !name.empty() && WriteFileAtomically(name, TextRecordContent(texts));
-    if (!ok)
-        NoticeBox("File creation failed.");
-    return ok;
+    WriteOutcome written;
+    if (!name.empty())
+        written = WriteFileAtomically(name, TextRecordContent(texts));
+    if (!written)
+        NoticeBox(FileCreationFailedNotice(written.problem));
+    return written.written;
 }

@@ -17,6 +17,13 @@ enum class GenerationOutcome {
     InvalidConcentration3,
     Saved,
     SaveFailed,
+    KeptExisting,  // the session file holds work (or cannot be read) and was not to be replaced
+};
+
+// What generation does with a session file of the reference that holds work or cannot be read.
+enum class ExistingWork {
+    Ask,      // ConfirmBox with the question naming the reference and the work; kept unless Yes
+    Replace,  // replaced without a question (the admin tool's --overwrite)
 };
 
 // The edit that is to receive the focus after generation.
@@ -25,8 +32,10 @@ enum class GenerationFocus { Unchanged, Reference, Concentration1, Concentration
 struct GenerationResult {
     GenerationOutcome outcome = GenerationOutcome::EmptyReference;
     // The message the caller shows: "Invalid filename.", "Invalid value.", "Session file created.", or
-    // empty when the save failed (SaveSession has shown "File creation failed." itself).
+    // empty when the save failed (SaveSession has shown "File creation failed." itself) or the file was kept.
     std::string message;
+    // For KeptExisting: the work the kept file holds, in words ("" when it cannot be read).
+    std::string keptWork;
     GenerationFocus focus = GenerationFocus::Unchanged;
     // Texts to put back into the edits; unset means "leave the edit as it is".
     std::optional<std::string> reference, password, studentName;
@@ -40,9 +49,11 @@ struct GenerationResult {
 // Fills the identity block of Record from the texts and saves it as Sessions/<reference>.kvl. The work
 // block is left as it is: the caller has put it to its defaults with ResetMeasurements beforehand.
 // beforeSave, when given, receives the texts to show back just before the save, so a screen shows them
-// before a failed save reports itself.
+// before a failed save (or the question) comes up. A session file of that reference that holds work is
+// never replaced unasked: `existing` says what to do with it (an empty one is replaced as always).
 GenerationResult GenerateSession(const GenerationTexts& texts,
-                                 const std::function<void(const GenerationResult&)>& beforeSave = {});
+                                 const std::function<void(const GenerationResult&)>& beforeSave = {},
+                                 ExistingWork existing = ExistingWork::Ask);
 
 // Writes the twelve-line text record Sessions/<reference>.txt (CR LF line ends, replacing an earlier one)
 // from the texts as the edits now show them. Shows "File creation failed." when it cannot be written.

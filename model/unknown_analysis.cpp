@@ -395,6 +395,8 @@ UnknownAnalysis AnalyseUnknown(const SessionRecord& record)
     UnknownAnalysis out;
     for (int m = 0; m < MaterialCount; ++m)
         out.trueUmol[m] = record.unknownComposition[m];
+    if (!CompositionIsSound(out.trueUmol))
+        addNote(out, AnalysisNoteKind::DamagedComposition);
 
     const Absorptivities absorptivities = absorptivitiesFromDilutions(record, out);
     if (!record.unknownMeasured) {
@@ -418,6 +420,18 @@ UnknownAnalysis AnalyseUnknown(const SessionRecord& record)
     describeFit(fit, absorptivities, unknown, result->c, out);
     judgeCompounds(fit, *result, out);
     return out;
+}
+
+bool CompositionIsSound(const std::array<double, MaterialCount>& trueUmol)
+{
+    return std::all_of(trueUmol.begin(), trueUmol.end(),
+                       [](double umol) { return std::isfinite(umol) && umol >= 0.0 && umol <= HighestCompositionUmol; });
+}
+
+bool CompositionIsDamaged(const UnknownAnalysis& analysis)
+{
+    return std::any_of(analysis.notes.begin(), analysis.notes.end(),
+                       [](const AnalysisNote& n) { return n.kind == AnalysisNoteKind::DamagedComposition; });
 }
 
 std::array<MainBandReading, MaterialCount> UnknownMainBandReadings(const std::array<float, MaterialCount>& compositionUmol)

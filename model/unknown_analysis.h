@@ -23,6 +23,7 @@ enum class AnalysisNoteKind {
     NoReference,          // material, slot: a spectrum read without a saved toluene reference
     SaturatedMainBand,    // material: the Unknown reads 1.9 or more at that compound's main band
     LargeResidual,        // value: root-mean-square difference of measured and fitted Unknown
+    DamagedComposition,   // the session's true composition is not finite or lies outside 0..100 µmol/l
 };
 
 struct AnalysisNote {
@@ -108,6 +109,15 @@ std::optional<double> DilutionConcentration(const SessionRecord& record, int mat
 // - standard errors come from the second pass's covariance, scaled by χ²/(n − p) when that is above 1;
 //   a compound known no better than 2 µmol/l is not separable and gets no value.
 UnknownAnalysis AnalyseUnknown(const SessionRecord& record);
+
+// The highest concentration of a compound in the Unknown that the supervisor can set, µmol/l.
+inline constexpr double HighestCompositionUmol = 100.0;
+// True when the true composition could have been set by the supervisor: every value finite and within
+// 0..100 µmol/l. Anything else is a damaged session file, never a composition to grade against.
+bool CompositionIsSound(const std::array<double, MaterialCount>& trueUmol);
+// True when the analysis noted the session's composition as damaged: its true values are then to be
+// shown and used as no values at all.
+bool CompositionIsDamaged(const UnknownAnalysis& analysis);
 
 // The Unknown of a composition (µmol/l) at one compound's main band, as the spectral model computes it.
 struct MainBandReading {

@@ -3,6 +3,7 @@
 #include "session/file_io.h"
 
 #include <cctype>
+#include <cerrno>
 #include <optional>
 #include <utility>
 
@@ -102,33 +103,42 @@ bool StampIsSettled(const FileStamp& stamp, std::time_t now)
 
 void ForgetSessionFile() { memory = Memory{}; }
 
-bool PrepareSessionSave(const std::string& path)
+SavePreparation PrepareSessionSave(const std::string& path)
 {
     if (memory.file.empty() || absoluteName(path) != memory.file)
-        return true;
+        return SavePreparation::Ready;
     FileForReading file(path);
     if (!file.IsOpen())
-        return true;  // gone (or unreadable): nothing there to lose
+        return file.OpenError() == ENOENT ? SavePreparation::Ready : SavePreparation::Unreadable;
     if (memory.stamp && file.Stamp() == *memory.stamp)
-        return true;  // the very version read
+        return SavePreparation::Ready;  // the very version read
+    // Only a plain file holds a version to keep: a folder, device or pipe under that name is left to the
+    // writer, which refuses it. A network error while reading is no proof that nothing changed.
+    if (!file.Stamp().regular)
+        return SavePreparation::Ready;
     if (!file.ReadRest(current))
-        return true;
+        return SavePreparation::Unreadable;
     // Known by its stamp only, a version with another stamp is taken as changed, even when a save
     // elsewhere wrote the same bytes again: one copy too many rather than one lost.
     if (!memory.stamp && current == memory.content)
-        return true;
+        return SavePreparation::Ready;
     std::string copy;
     const std::time_t when = std::time(nullptr);
     for (int attempt = 1; attempt <= 1000 && copy.empty(); ++attempt)
         if (const std::string name = ConflictCopyName(path, when, attempt); !NameIsTaken(name))
             copy = name;
-    if (copy.empty() || !WriteFileAtomically(copy, current))
-        return false;
+    // As private as the session file: whoever may not read it may not read its copy either.
+    WriteOptions sameAccess;
+    sameAccess.plainFileOnly = true;
+    sameAccess.exactMode = file.Access().mode & 0777;
+    sameAccess.group = file.Access().group;
+    if (copy.empty() || !WriteFileAtomically(copy, current, sameAccess))
+        return SavePreparation::CopyNotMade;
     // That version is safe now: only a change after this one makes another copy.
     memory.content.swap(current);
     memory.stamp.reset();
     memory.untoldCopy = copy;
-    return true;
+    return SavePreparation::Ready;
 }
 
 std::optional<std::string> FinishSessionSave(const std::string& path, std::string_view bytes)

@@ -38,10 +38,16 @@ bool StampIsSettled(const FileStamp& stamp, std::time_t now);
 // As at program start: no session file read or written yet.
 void ForgetSessionFile();
 
+// What a save may do with the file it is about to replace.
+enum class SavePreparation {
+    Ready,        // replace it (a conflict copy of another version has been kept where there was one)
+    Unreadable,   // it is there but could not be read to compare: it must not be replaced
+    CopyNotMade,  // it holds another version that could not be kept beside it: it must not be replaced
+};
 // Before a save to `path`: when the file there is not what this program last read or wrote of it,
-// keeps it as a conflict copy. False when it could not be kept; the save must not go on then.
-// A file this program never read or wrote is replaced as before (the supervisor's generation).
-bool PrepareSessionSave(const std::string& path);
+// keeps it as a conflict copy with the file's own mode and group. A file this program never read or
+// wrote is replaced as before (the supervisor's generation); one that is gone is nothing to lose.
+SavePreparation PrepareSessionSave(const std::string& path);
 // After a successful save of `bytes` to `path`: remembers them, and gives the notice that names a
 // conflict copy kept for this file and not yet told.
 std::optional<std::string> FinishSessionSave(const std::string& path, std::string_view bytes);

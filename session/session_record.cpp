@@ -3,16 +3,17 @@
 #include "session/dialogs.h"
 #include "session/file_io.h"
 #include "session/session_conflict.h"
+#include "session/session_recovery.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <optional>
-#include <type_traits>
 
-// On a cache line: the kernel copies a file into it fastest so (a login reads 299,184 bytes straight in).
+// On a cache line: a load copies a whole record into it at once.
 alignas(64) SessionRecord Record{};
 bool LoggedIn = false;
 std::int32_t BenchMode = 0;
@@ -69,24 +70,36 @@ std::string SessionFileName(std::string_view reference)
     return SessionFileNameWithExtension(reference, ".kvl");
 }
 
+namespace {
+// One whole record from an open file into `into`; false, with `into` unchanged, when the file is not a
+// plain file of exactly one record or does not give all of it. One more byte is asked for, so that a
+// file that grew since it was opened is found too.
+bool readOneRecord(FileForReading& file, SessionRecord& into)
+{
+    const FileStamp& stamp = file.Stamp();
+    if (!file.IsOpen() || !stamp.regular || stamp.size != static_cast<std::int64_t>(sizeof(SessionRecord)))
+        return false;
+    // One scratch copy serves every load (the program has one thread), so no load allocates 300 kB;
+    // on a cache line, as the kernel copies a file into it fastest so.
+    struct Scratch {
+        SessionRecord record;
+        char oneMore;
+    };
+    alignas(64) static Scratch scratch;
+    static_assert(offsetof(Scratch, oneMore) == sizeof(SessionRecord));
+    if (file.ReadInto(&scratch, sizeof(SessionRecord) + 1) != sizeof(SessionRecord))
+        return false;
+    std::memcpy(&into, &scratch.record, sizeof(SessionRecord));
+    return true;
+}
+} // namespace
+
 bool LoadRecordFile(const std::string& path, SessionRecord& into)
 {
     if (path.empty())
         return false;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return false;
-    // Unbuffered: the record goes from the file straight into the scratch copy in one read.
-    std::setvbuf(f, nullptr, _IONBF, 0);
-    // Read into a scratch copy: a short or failing read must leave the record untouched. One copy
-    // serves every load (the program has one thread), so no load allocates or clears 300 kB.
-    static SessionRecord scratch;
-    const std::size_t got = std::fread(&scratch, 1, sizeof(SessionRecord), f);
-    std::fclose(f);
-    if (got != sizeof(SessionRecord))
-        return false;
-    std::memcpy(&into, &scratch, sizeof(SessionRecord));
-    return true;
+    FileForReading file(path);
+    return readOneRecord(file, into);
 }
 
 bool HoldsSessionRecord(const std::string& path)
@@ -110,50 +123,70 @@ bool HoldsSessionRecord(const std::string& path)
     return false;
 }
 
-void LoadSession(std::string_view typedReference)
+LoadOutcome LoadSession(std::string_view typedReference)
 {
     const std::string name = SessionFileName(typedReference);
     if (name.empty())
-        return;
+        return LoadOutcome::Missing;
+    // A rewrite killed halfway is undone before the file is read; one that cannot be undone leaves a
+    // file that may be torn, which is never taken for a session.
+    const RollBack rollBack = RollBackInterruptedRewrite(name);
+    if (rollBack == RollBack::Busy || rollBack == RollBack::Failed)
+        return LoadOutcome::Damaged;
     FileForReading file(name);
     if (!file.IsOpen())
-        return;
+        return file.OpenError() == ENOENT || file.OpenError() == ENOTDIR ? LoadOutcome::Missing : LoadOutcome::Damaged;
+    if (!readOneRecord(file, Record))
+        return LoadOutcome::Damaged;
+    // A file last saved a while ago is known again by its stamp; one saved just now by its bytes, as a
+    // change in the same tick of the file system's clock might leave the stamp as it was.
     const FileStamp& stamp = file.Stamp();
-    // The usual session file: one record long and last saved a while ago. It is read straight into the
-    // record, and its stamp tells the next save whether it changed since.
-    if (stamp.regular && stamp.size == static_cast<std::int64_t>(sizeof(SessionRecord))
-        && StampIsSettled(stamp, std::time(nullptr))) {
-        if (file.ReadInto(&Record, sizeof Record) == sizeof Record) {
-            RememberSessionFileStamp(name, stamp);
-        } else {
-            // Cut short or a disc error while being read: a half-read record is never taken for a
-            // session, so the record goes back to its state at program start (and no login matches it).
-            static_assert(std::is_trivially_copyable_v<SessionRecord>);
-            std::memset(&Record, 0, sizeof Record);
-        }
-        return;
-    }
-    // Any other file (just written, or longer than a record) is read whole, and its exact bytes are
-    // remembered; a shorter one leaves the record as it was.
-    static std::string content;  // kept between loads so that its buffer is reused
-    if (!file.ReadRest(content) || content.size() < sizeof(SessionRecord))
-        return;
-    std::memcpy(&Record, content.data(), sizeof(SessionRecord));
-    RememberSessionFileTaking(name, content);
+    if (StampIsSettled(stamp, std::time(nullptr)))
+        RememberSessionFileStamp(name, stamp);
+    else
+        RememberSessionFile(name, std::string_view(reinterpret_cast<const char*>(&Record), sizeof Record));
+    return LoadOutcome::Loaded;
 }
 
 bool SaveSession()
 {
     const std::string name = SessionFileName(Record.reference.str());
     const std::string_view bytes(reinterpret_cast<const char*>(&Record), sizeof Record);
-    // Another version found in the file is kept before it is replaced, or the save does not happen.
-    if (name.empty() || !PrepareSessionSave(name) || !WriteFileAtomically(name, bytes)) {
-        NoticeBox("File creation failed.");
-        return false;
+    std::string problem;
+    if (!name.empty()) {
+        // Another version found in the file is kept before it is replaced, or the save does not happen.
+        switch (PrepareSessionSave(name)) {
+        case SavePreparation::Ready: {
+            WriteOptions sessionFile;
+            sessionFile.plainFileOnly = true;
+            const WriteOutcome written = WriteFileAtomically(name, bytes, sessionFile);
+            if (written) {
+                if (const std::optional<std::string> notice = FinishSessionSave(name, bytes))
+                    NoticeBox(*notice);
+                return true;
+            }
+            problem = written.problem;
+            break;
+        }
+        case SavePreparation::Unreadable:
+            problem = "the session file could not be read to compare it with your work, so it was not replaced";
+            break;
+        case SavePreparation::CopyNotMade:
+            problem = "the session file was changed elsewhere and that version could not be kept beside it, so "
+                      "it was not replaced";
+            break;
+        }
     }
-    if (const std::optional<std::string> notice = FinishSessionSave(name, bytes))
-        NoticeBox(*notice);
-    return true;
+    std::string notice = FileCreationFailedNotice(problem);
+    // A student's work is never only in memory once a save has failed.
+    if (LoggedIn) {
+        if (const std::optional<std::string> kept = KeepRecoveredRecord(name, Record.reference.str(), bytes))
+            notice += "\r\nYour work has been kept in:\r\n" + *kept;
+        else
+            notice += "\r\nYour work could not be kept anywhere else either: tell your supervisor before you log out.";
+    }
+    NoticeBox(notice);
+    return false;
 }
 
 namespace {

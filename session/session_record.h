@@ -131,19 +131,31 @@ std::string SessionFileName(std::string_view reference);
 // The same rule with another extension (".txt" for the text record).
 std::string SessionFileNameWithExtension(std::string_view reference, std::string_view extension);
 
-// Reads the session file of the typed reference into Record. Reports nothing; a missing,
-// unreadable or short file leaves Record unchanged; a read that fails halfway leaves it all zero bytes.
-void LoadSession(std::string_view typedReference);
-// Loads a record from an exact path into `into`; false (and `into` unchanged) when the file
-// cannot be opened or is shorter than one record.
+// What a load found.
+enum class LoadOutcome {
+    Loaded,   // one whole record read into Record
+    Missing,  // no such file (or the reference names none): Record unchanged
+    Damaged,  // a file is there but is no session file: not a plain file, not exactly one record long,
+              // or it cannot be read. Record unchanged, the file untouched
+};
+// Reads the session file of the typed reference into Record. Reports nothing. The file is opened
+// without waiting (a named pipe never holds the program) and at most one record and one byte more are
+// read, into a scratch copy: Record changes only when one whole record came in. A backup left by a
+// killed in-place rewrite is put back first (RollBackInterruptedRewrite).
+LoadOutcome LoadSession(std::string_view typedReference);
+// Loads a record from an exact path into `into`; false (and `into` unchanged) when the file cannot be
+// opened or read, is not a plain file, or is not exactly one record long.
 bool LoadRecordFile(const std::string& path, SessionRecord& into);
-// True when the file at `path` could be loaded as a session: at least one record long, with the zero
-// bytes every record holds (a text file such as a report has none).
+// True when the file at `path` could be taken for a session: a plain file at least one record long,
+// with the zero bytes every record holds (a text file such as a report has none).
 bool HoldsSessionRecord(const std::string& path);
-// Writes Record to the file named by its own reference, atomically. When that file changed elsewhere
-// since this program last read or wrote it, the other version is first kept as a conflict copy and
-// one notice names it. Shows "File creation failed." once and returns false on any failure (the
-// other version is never lost); Record itself is never changed.
+// Writes Record to the file named by its own reference, through the one writer. When that file changed
+// elsewhere since this program last read or wrote it, the other version is first kept as a conflict
+// copy and one notice names it. A file that cannot be read to compare is never replaced. On any
+// failure it shows one notice that begins "File creation failed." (with the reason where the user can
+// act on it, such as a link that was not followed) and returns false; while a student is logged in the
+// record is then kept in a recovery file in the user's data folder (session_recovery.h), which the
+// notice names. Record itself is never changed.
 bool SaveSession();
 
 void ResetMeasurements();

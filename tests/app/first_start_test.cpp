@@ -1,6 +1,7 @@
-// The built program started for the first time: it makes its working folder's Sessions with the
+// The built program started for the first time: it makes the per-user folder's Sessions with the
 // demonstration session DEMO in it, exactly as vistrel-admin makes DEMO; a folder that already holds
-// Sessions (a class folder) is left alone.
+// Sessions (a class folder) is left alone, and a folder named with -C that holds none is refused.
+#include "app/class_folder_check.h"
 #include "model/demo_session.h"
 #include "session/session_record.h"
 #include "tests/support/test_support.h"
@@ -139,16 +140,61 @@ private slots:
         QVERIFY(!fs::exists(home / ".local/share/vistrel"));  // the class folder was used, nothing else made
     }
 
-    // A folder named with -C that has no Sessions yet gets it, with DEMO, like the per-user folder.
-    void aNewFolderNamedWithCGetsDemo()
+    // A folder named with -C that holds no Sessions (a mistyped path, a share not mounted) is never made
+    // into a class of its own: the program says so on the terminal, makes nothing, and does not go on
+    // (it waits on its message box; with the start-up probe it would otherwise end at the splash).
+    void aFolderNamedWithCWithoutSessionsIsRefused()
     {
         const fs::path home = root / "lab";
-        const fs::path fresh = root / "fresh";
+        const fs::path mistyped = root / "clas";
         fs::create_directories(home);
-        fs::create_directories(fresh);
-        const Started s = startProgram(home, root, {QStringLiteral("-C"), QString::fromStdString(fresh.string())});
-        QCOMPARE(s.exitCode, 0);
-        QCOMPARE(entries(fresh / "Sessions"), std::set<std::string>{"DEMO.kvl"});
+        fs::create_directories(mistyped);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), QString::fromStdString(home.string()));
+        env.insert(QStringLiteral("VISTREL_STARTUP_PROBE"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.setReadChannel(QProcess::StandardError);
+        program.start(qEnvironmentVariable("VISTREL_PROGRAM"),
+                      {QStringLiteral("-C"), QString::fromStdString(mistyped.string())});
+        QByteArray err;
+        while (!err.contains("init") && program.waitForReadyRead(30000))
+            err += program.readAllStandardError();
+        const bool stillWaiting = !program.waitForFinished(1000);
+        program.kill();
+        program.waitForFinished();
+        QVERIFY2(err.contains(("The folder " + mistyped.string() + " holds no Sessions folder").c_str()), err.constData());
+        QVERIFY2(err.contains(("vistrel-admin -C " + mistyped.string() + " init").c_str()), err.constData());
+        QVERIFY2(stillWaiting, "the program did not stop at its message");
+        QVERIFY(fs::is_empty(mistyped));
+        QVERIFY(!fs::exists(home / ".local/share/vistrel"));
+    }
+
+    // The same check in the program: the message box names the folder and how to make a class folder
+    // there, and the answer is to end; a folder that holds Sessions goes on.
+    void theRefusalShowsItsMessageBox()
+    {
+        const fs::path mistyped = root / "shares" / "class";
+        RecordingDialogs dialogs;
+        QVERIFY(RefuseFolderWithoutSessions(QString::fromStdString(mistyped.string())));
+        const std::string expected = "The folder " + mistyped.string() + " holds no Sessions folder, so it is not a "
+            "class folder.\r\nCheck the name, and that the shared folder is mounted.\r\nTo make a new class folder "
+            "there, run:\r\nvistrel-admin -C " + mistyped.string() + " init";
+        QCOMPARE(dialogs.notices, std::vector<std::string>{expected});
+        QVERIFY(!fs::exists(root / "shares"));
+
+        // As the program starts: the box first, then the end with status 2; a class folder, or no -C at all
+        // (the per-user folder), goes on.
+        const QStringList named = {QStringLiteral("vistrel"), QStringLiteral("-C"), QString::fromStdString(mistyped.string())};
+        dialogs.clear();
+        QCOMPARE(RefusalExitStatus(named), 2);
+        QCOMPARE(dialogs.notices, std::vector<std::string>{expected});
+        fs::create_directories(mistyped / "Sessions");
+        dialogs.clear();
+        QCOMPARE(RefusalExitStatus(named), 0);
+        QCOMPARE(RefusalExitStatus({QStringLiteral("vistrel")}), 0);
+        QVERIFY(dialogs.notices.empty());
     }
 
     // In the program: the record in memory stays as it was (the zero record at start).

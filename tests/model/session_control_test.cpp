@@ -350,7 +350,12 @@ TEST_F(SessionControlTest, FailedSaveStillLogsOut)
     loginAs("ANN", "pw");
     std::filesystem::remove_all(dir.sessions());
     dialogs.answer(true);
+    Record.stockPrepared[1] = 1;
+    const std::string work(reinterpret_cast<const char*>(&Record), sizeof Record);
     ASSERT_TRUE(LogOutSession());
-    EXPECT_EQ(dialogs.notices, std::vector<std::string>{"File creation failed."});
+    // The work of the session is not lost with the record in memory: it went to a recovery file.
+    ASSERT_EQ(RecoveryFiles().size(), 1u);
+    EXPECT_EQ(ReadFileBytes(RecoveryFiles()[0]), work);
+    EXPECT_EQ(dialogs.notices, std::vector<std::string>{WorkKeptNotice(RecoveryFiles()[0])});
     EXPECT_FALSE(LoggedIn);
 }

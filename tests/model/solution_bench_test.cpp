@@ -459,14 +459,16 @@ TEST_P(RepeatInStep, UndoesTheCurrentStepOnly)
     EXPECT_EQ(bench.pipette, step == BenchStep::ChoosePipette ? 0 : before.pipette);
     EXPECT_EQ(bench.dilutionFill, step == BenchStep::FillDilutionFlask ? 0.0f : before.dilutionFill);
     // What was undone had something in it.
-    if (step == BenchStep::WeighSolute)
+    if (step == BenchStep::WeighSolute) {
         EXPECT_GT(before.weight, 0.0f);
+    }
     if (step == BenchStep::FillStockFlask) {
         EXPECT_GT(before.stockFill, 0.0f);
         EXPECT_GT(bench.weight, 1.0f);  // the solute stays in the flask
     }
-    if (step == BenchStep::FillDilutionFlask)
+    if (step == BenchStep::FillDilutionFlask) {
         EXPECT_GT(before.dilutionFill, 0.0f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, RepeatInStep,

@@ -407,6 +407,27 @@ TEST_F(DamagedOrCarelessTest, DamagedRangesAndCodesStayInsideTheRecord)
         EXPECT_FALSE(a.fromOwnData[m].has_value());
 }
 
+// A true composition the supervisor could not have set is noted as damaged: only finite values within
+// 0..100 µmol/l (both limits included) are one. The fit from the student's own data is still made.
+TEST_F(DamagedOrCarelessTest, ACompositionOutsideWhatCanBeSetIsNotedAsDamaged)
+{
+    const struct {
+        float value;
+        bool damaged;
+    } cases[] = {
+        {0.0f, false},   {100.0f, false}, {30.0f, false},       {std::nanf(""), true},
+        {INFINITY, true}, {-INFINITY, true}, {1e30f, true},     {std::nextafter(100.0f, 200.0f), true},
+        {-0.0001f, true},
+    };
+    for (const auto& c : cases) {
+        Record.unknownComposition[1] = c.value;
+        const UnknownAnalysis a = AnalyseUnknown(Record);
+        EXPECT_EQ(hasNote(a, AnalysisNoteKind::DamagedComposition), c.damaged) << c.value;
+        EXPECT_EQ(CompositionIsDamaged(a), c.damaged) << c.value;
+        EXPECT_TRUE(a.fromOwnData[1].has_value()) << c.value;
+    }
+}
+
 // The generator's warning: the Unknown's reading at each main band from the spectral model.
 TEST(MainBandReadings, FollowTheSpectralModel)
 {

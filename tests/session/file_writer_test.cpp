@@ -1,6 +1,7 @@
 // The writer's rules, tried as an ordinary user: when the test runs as root, every case runs in a child
 // process that has dropped to the user nobody, as permissions mean nothing to root.
 #include "session/file_io.h"
+#include "tests/support/other_user.h"
 
 #include <gtest/gtest.h>
 
@@ -10,21 +11,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <grp.h>
 #include <map>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 namespace fs = std::filesystem;
-
-constexpr uid_t Nobody = 65534;
-constexpr gid_t NoGroup = 65534;
-constexpr gid_t ClassGroup = 4242;  // a second group of the user, for the group rule
 
 const std::string OldContent = [] {
     std::string s;
@@ -146,7 +141,7 @@ std::string runCase(const WriterCase& c)
     const std::string linkTarget = wasLink ? fs::read_symlink(c.target).string() : "";
 
     WriteFaultAfterBytes = c.faultAfterBytes;
-    const bool written = WriteFileAtomically(c.target, *c.content, c.newFileMode);
+    const bool written = WriteFileAtomically(c.target, *c.content, c.newFileMode).written;
     WriteFaultAfterBytes = NoWriteFault;
 
     if (c.expect == Expect::Refused) {
@@ -181,81 +176,6 @@ std::string runCase(const WriterCase& c)
     return failures;
 }
 
-// Runs `body` in a child process, as nobody when the test runs as root, in a scratch folder of its own;
-// gives back what the body reported. "SKIP" when the case cannot be set up for this user.
-std::string inChildAsUser(const std::function<std::string()>& body, bool needsSecondGroup)
-{
-    int channel[2];
-    if (::pipe(channel) != 0)
-        return "no pipe";
-    const pid_t child = ::fork();
-    if (child < 0)
-        return "no fork";
-    if (child == 0) {
-        ::close(channel[0]);
-        std::string report;
-        auto say = [&](const std::string& text) {
-            [[maybe_unused]] const ssize_t n = ::write(channel[1], text.data(), text.size());
-            ::_exit(0);
-        };
-        if (::geteuid() == 0) {
-            const gid_t groups[] = {ClassGroup};
-            if (::setgroups(1, groups) != 0 || ::setgid(NoGroup) != 0 || ::setuid(Nobody) != 0)
-                say("cannot become the user nobody: " + std::string(std::strerror(errno)));
-        } else if (needsSecondGroup) {
-            gid_t groups[64];
-            const int n = ::getgroups(64, groups);
-            bool other = false;
-            for (int i = 0; i < n; ++i)
-                other = other || groups[i] != ::getegid();
-            if (!other)
-                say("SKIP");
-        }
-        if (::geteuid() == 0)
-            say("still root");
-        std::string scratch = (fs::temp_directory_path() / "vistrel-writer-XXXXXX").string();
-        if (!::mkdtemp(scratch.data()) || ::chdir(scratch.c_str()) != 0)
-            say("no scratch folder for this user: " + std::string(std::strerror(errno)));
-        try {
-            report = body();
-        } catch (const std::exception& e) {
-            report = std::string("exception: ") + e.what();
-        }
-        ::chdir("/");
-        // Give every folder its permissions back so that the scratch folder can go.
-        std::error_code ec;
-        for (auto it = fs::recursive_directory_iterator(scratch, ec); !ec && it != fs::recursive_directory_iterator();
-             it.increment(ec))
-            if (it->is_directory(ec) && !it->is_symlink(ec))
-                ::chmod(it->path().c_str(), 0700);
-        fs::remove_all(scratch, ec);
-        say(report);
-    }
-    ::close(channel[1]);
-    std::string report;
-    char buffer[512];
-    ssize_t n;
-    while ((n = ::read(channel[0], buffer, sizeof buffer)) > 0)
-        report.append(buffer, static_cast<std::size_t>(n));
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        report += " (the child process died)";
-    return report;
-}
-
-// The second group of the user: ClassGroup as nobody, otherwise any supplementary group.
-gid_t secondGroup()
-{
-    gid_t groups[64];
-    const int n = ::getgroups(64, groups);
-    for (int i = 0; i < n; ++i)
-        if (groups[i] != ::getegid())
-            return groups[i];
-    return ::getegid();
-}
-
 const WriterCase Cases[] = {
     {"NewFileUnderUmask022", 022, [] {}, "new.kvl", Expect::Created, 0644},
     {"NewFileUnderUmask077", 077, [] {}, "new.kvl", Expect::Created, 0600},
@@ -267,7 +187,7 @@ const WriterCase Cases[] = {
     {"ReplacedFileKeepsItsGroup", 022,
      [] {
          file("s.kvl", 0660);
-         if (::chown("s.kvl", static_cast<uid_t>(-1), secondGroup()) != 0)
+         if (::chown("s.kvl", static_cast<uid_t>(-1), SecondGroup()) != 0)
              throw std::runtime_error("chgrp failed");
      },
      "s.kvl", Expect::Replaced, 0660, 0666, &NewContent, NoWriteFault, true},
@@ -308,12 +228,12 @@ const WriterCase Cases[] = {
          link("first", "second");
      },
      "second", Expect::Replaced, 0600},
-    {"DanglingSymlinkCreatesItsTarget", 077,
+    {"DanglingSymlinkRefusedAndCreatesNothing", 077,
      [] {
          fs::create_directory("real");
          link("real/s.kvl", "s.kvl");
      },
-     "s.kvl", Expect::Created, 0600},
+     "s.kvl", Expect::Refused},
     {"SymlinkToReadOnlyFileRefused", 022,
      [] {
          file("real/s.kvl", 0444);
@@ -343,9 +263,9 @@ class WriterRules : public testing::TestWithParam<WriterCase> {};
 TEST_P(WriterRules, HoldForAnOrdinaryUser)
 {
     const WriterCase& c = GetParam();
-    const std::string report = inChildAsUser([&c] { return runCase(c); }, c.needsSecondGroup);
-    if (report == "SKIP")
-        GTEST_SKIP() << "the user has no second group";
+    const std::string report = InChildAsUser([&c] { return runCase(c); }, {}, c.needsSecondGroup);
+    if (report.rfind("SKIP: ", 0) == 0)
+        GTEST_SKIP() << report.substr(6);
     EXPECT_EQ(report, "") << c.name;
 }
 
@@ -386,13 +306,27 @@ TEST(WriterPieces, MadePieceByPieceLandsWholeOrNotAtAll)
 // The child really runs as someone the permissions apply to.
 TEST(WriterRulesUser, CasesRunAsAnUnprivilegedUser)
 {
-    const std::string report = inChildAsUser(
+    const std::string report = InChildAsUser(
         [] {
             const int fd = ::open("probe", O_WRONLY | O_CREAT, 0444);
             ::close(fd);
             return ::open("probe", O_WRONLY) < 0 ? std::string() : std::string("a read-only file opened for writing");
-        },
-        false);
+        });
     EXPECT_EQ(report, "");
 }
 } // namespace
+
+// A read never takes more than its limit: a device that never ends, or a file longer than the limit,
+// gives nothing, at once and in bounded memory; a file of exactly the limit is read whole.
+TEST(ReadWholeFileLimit, NothingBeyondTheLimit)
+{
+    std::string tmpl = (fs::temp_directory_path() / "vistrel-limit-XXXXXX").string();
+    const fs::path dir = ::mkdtemp(tmpl.data());
+    const std::string exactly(4096, 'x');
+    ASSERT_TRUE(WriteFileAtomically((dir / "exactly").string(), exactly));
+    ASSERT_TRUE(WriteFileAtomically((dir / "longer").string(), exactly + "y"));
+    EXPECT_EQ(ReadWholeFile((dir / "exactly").string(), 4096), exactly);
+    EXPECT_EQ(ReadWholeFile((dir / "longer").string(), 4096), std::nullopt);
+    EXPECT_EQ(ReadWholeFile("/dev/zero", 1 << 20), std::nullopt);
+    fs::remove_all(dir);
+}

@@ -168,11 +168,19 @@ TEST_P(SessionConflict, CopyThatCannotBeMadeStopsTheSave)
 {
     const std::string other = loginThenChangedElsewhere();
 
-    // The disc is full when the copy is to be made: the other version must not be replaced then.
-    WriteFaultProbe = [](WriteStep step) { return step == WriteStep::CreateTemporary ? ENOSPC : 0; };
+    // The Sessions folder's disc is full when the copy is to be made: the other version must not be
+    // replaced then, and the student's work goes to a recovery file in the data folder.
+    WriteFaultProbe = [created = 0](WriteStep step) mutable {
+        return step == WriteStep::CreateTemporary && ++created == 1 ? ENOSPC : 0;
+    };
     Record.stockPrepared[0] = 1;
     EXPECT_FALSE(SaveSession());
-    EXPECT_EQ(dialogs.notices, std::vector<std::string>{"File creation failed."});
+    ASSERT_EQ(RecoveryFiles().size(), 1u);
+    EXPECT_EQ(ReadFileBytes(RecoveryFiles()[0]), recordBytes());
+    EXPECT_EQ(dialogs.notices, std::vector<std::string>{
+                                   "File creation failed.\r\nThe session file was changed elsewhere and that version "
+                                   "could not be kept beside it, so it was not replaced.\r\nYour work has been kept "
+                                   "in:\r\n" + RecoveryFiles()[0].string()});
     EXPECT_EQ(ReadFileBytes(dir.sessions() / "ANN.kvl"), other);
     EXPECT_TRUE(conflictCopies(dir.sessions()).empty());
 
@@ -194,7 +202,8 @@ TEST_P(SessionConflict, OwnSaveFailingAfterTheCopyNamesItAtTheNextSave)
     WriteFaultProbe = [&renames](WriteStep step) { return step == WriteStep::Rename && ++renames == 2 ? EIO : 0; };
     Record.stockPrepared[0] = 1;
     EXPECT_FALSE(SaveSession());
-    EXPECT_EQ(dialogs.notices, std::vector<std::string>{"File creation failed."});
+    ASSERT_EQ(RecoveryFiles().size(), 1u);
+    EXPECT_EQ(dialogs.notices, std::vector<std::string>{WorkKeptNotice(RecoveryFiles()[0])});
     EXPECT_EQ(ReadFileBytes(dir.sessions() / "ANN.kvl"), other);
     ASSERT_EQ(conflictCopies(dir.sessions()).size(), 1u);
 

@@ -317,48 +317,54 @@ TEST_F(SessionFileTest, AWriteThatFailsHalfwayLeavesTheOldFile)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.sessions()), fs::directory_iterator()), 1);
 }
 
-TEST_F(SessionFileTest, LoadTakesTheFirstRecordAndIgnoresMissingOrShortFiles)
+TEST_F(SessionFileTest, LoadTakesExactlyOneRecordAndLeavesTheRecordAloneOtherwise)
 {
-    fillRecord("LONG");
+    fillRecord("ONE");
     const std::string image = recordBytes();
-    WriteFileBytes(dir.sessions() / "LONG.kvl", image + std::string(1000, '\x7F'));
+    WriteFileBytes(dir.sessions() / "ONE.kvl", image);
+    WriteFileBytes(dir.sessions() / "LONG.kvl", image + std::string(1, '\x7F'));
     WriteFileBytes(dir.sessions() / "SHORT.kvl", image.substr(0, 299183));
+    WriteFileBytes(dir.sessions() / "EMPTY.kvl", "");
 
     std::memset(&Record, 0, sizeof Record);
-    LoadSession("LONG");
+    EXPECT_EQ(LoadSession("ONE"), LoadOutcome::Loaded);
     EXPECT_EQ(recordBytes(), image);
 
+    // One byte too many or too few is no session file: damaged, and the record as it was.
     Record.studentName.assign("unchanged");
     const std::string before = recordBytes();
-    LoadSession("SHORT");
-    EXPECT_EQ(recordBytes(), before);
-    LoadSession("MISSING");
-    EXPECT_EQ(recordBytes(), before);
-    LoadSession("../Sessions/LONG");  // a path, not a reference
+    for (const char* damaged : {"LONG", "SHORT", "EMPTY"}) {
+        EXPECT_EQ(LoadSession(damaged), LoadOutcome::Damaged) << damaged;
+        EXPECT_EQ(recordBytes(), before) << damaged;
+    }
+    EXPECT_EQ(LoadSession("MISSING"), LoadOutcome::Missing);
+    EXPECT_EQ(LoadSession("../Sessions/ONE"), LoadOutcome::Missing);  // a path, not a reference
     EXPECT_EQ(recordBytes(), before);
     EXPECT_TRUE(dialogs.notices.empty());
+    EXPECT_EQ(ReadFileBytes(dir.sessions() / "LONG.kvl"), image + std::string(1, '\x7F'));  // left as it was
 }
 
-TEST_F(SessionFileTest, FileSavedAWhileAgoIsReadStraightInAndAHalfReadIsNeverTaken)
+TEST_F(SessionFileTest, FileSavedAWhileAgoIsReadWholeOrNotAtAll)
 {
-    // The usual login: a file saved an hour ago, read straight into the record.
+    // The usual login: a file saved an hour ago.
     fillRecord("OLD");
     Record.password.assign("pw");
     const std::string image = recordBytes();
     WriteFileBytes(dir.sessions() / "OLD.kvl", image);
     fs::last_write_time(dir.sessions() / "OLD.kvl", fs::file_time_type::clock::now() - std::chrono::hours(1));
     std::memset(&Record, 0, sizeof Record);
-    LoadSession("OLD");
+    EXPECT_EQ(LoadSession("OLD"), LoadOutcome::Loaded);
     EXPECT_EQ(recordBytes(), image);
 
-    // A disc error halfway through: the half-read record goes back to zero bytes (the state at program
-    // start, whose empty reference no login matches), never a mix of two sessions.
-    Record.unknownTransmittance[0] = 0.5f;  // beyond the bytes that come in
+    // A disc error halfway through: not a byte of the half-read record is taken, never a mix of two
+    // sessions; the file counts as damaged.
+    Record.reference.assign("OTHER");
+    const std::string other = recordBytes();
     ReadFaultAfterBytes = 150000;
-    LoadSession("OLD");
+    EXPECT_EQ(LoadSession("OLD"), LoadOutcome::Damaged);
     ReadFaultAfterBytes = NoReadFault;
-    EXPECT_EQ(recordBytes(), std::string(sizeof(SessionRecord), '\0'));
-    LoadSession("OLD");
+    EXPECT_EQ(recordBytes(), other);
+    EXPECT_EQ(LoadSession("OLD"), LoadOutcome::Loaded);
     EXPECT_EQ(recordBytes(), image);
 }
 

@@ -1,7 +1,9 @@
 #include "tests/support/test_support.h"
 
 #include "session/session_conflict.h"
+#include "session/session_recovery.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <unistd.h>
 #include <cstring>
@@ -20,12 +22,19 @@ ScratchDirectory::ScratchDirectory(bool withSessions)
     if (withSessions)
         std::filesystem::create_directory(dir_ / "Sessions");
     std::filesystem::current_path(dir_);
+    if (const char* data = std::getenv("XDG_DATA_HOME"))
+        previousDataHome_ = data;
+    ::setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
 }
 
 ScratchDirectory::~ScratchDirectory()
 {
     std::error_code ec;
     std::filesystem::current_path(previous_, ec);
+    if (previousDataHome_)
+        ::setenv("XDG_DATA_HOME", previousDataHome_->c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
     std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
     if (std::filesystem::exists(dir_ / "Sessions", ec))
         std::filesystem::permissions(dir_ / "Sessions", std::filesystem::perms::owner_all,
@@ -41,6 +50,7 @@ void ResetProgramState()
     LastScanStart = 200;
     LastScanEnd = 800;
     ForgetSessionFile();
+    ForgetRecoveryFile();
 }
 
 std::string ReadFileBytes(const std::filesystem::path& path)
@@ -77,4 +87,21 @@ std::vector<std::string> CrLfLines(const std::string& text)
         from = end + 2;
     }
     return out;
+}
+
+std::vector<std::filesystem::path> RecoveryFiles()
+{
+    std::vector<std::filesystem::path> files;
+    const char* data = std::getenv("XDG_DATA_HOME");
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(std::filesystem::path(data ? data : "") / "vistrel" / "Recovered", ec), end;
+         !ec && it != end; it.increment(ec))
+        files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string WorkKeptNotice(const std::filesystem::path& recovered)
+{
+    return "File creation failed.\r\nYour work has been kept in:\r\n" + recovered.string();
 }

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,8 @@ public:
 };
 
 // Makes a fresh temporary folder the working directory (with an empty Sessions folder unless told
-// otherwise) and goes back on destruction.
+// otherwise), with the user's data folder in it too (XDG_DATA_HOME is its "data"), and goes back on
+// destruction.
 class ScratchDirectory {
 public:
     explicit ScratchDirectory(bool withSessions = true);
@@ -53,10 +55,16 @@ public:
 private:
     std::filesystem::path previous_;
     std::filesystem::path dir_;
+    std::optional<std::string> previousDataHome_;
 };
 
+// The recovery files in the user's data folder ($XDG_DATA_HOME/vistrel/Recovered), sorted.
+std::vector<std::filesystem::path> RecoveryFiles();
+// The notice of a failed save while a student is logged in, when the work went to `recovered`.
+std::string WorkKeptNotice(const std::filesystem::path& recovered);
+
 // The whole Record to zero bytes and the program-wide values to their start values; no session
-// file read or written yet.
+// file read or written yet, no recovery file made.
 void ResetProgramState();
 // Reads a whole file as bytes ("" when missing).
 std::string ReadFileBytes(const std::filesystem::path& path);

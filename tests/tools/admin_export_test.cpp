@@ -208,4 +208,39 @@ TEST_F(AdminExportTest, TheInstalledToolExportsInAnotherFolder)
     EXPECT_EQ(written, expectedReport({{3, 2}}, false, written));
 }
 
+// A loop that collects a class into one file with ">>" appends every report, as the shell was told;
+// a pipe works too. The summary lines stay on standard error, out of the report.
+TEST_F(AdminExportTest, ReportsToStandardOutputAppendWhereTheShellSays)
+{
+    const char* admin = std::getenv("VISTREL_ADMIN");
+    ASSERT_NE(admin, nullptr);
+    saveSession("ANN", {{1, 1}}, false);
+    saveSession("BEN", {{2, 3}}, true);
+    WriteFileBytes(dir.path() / "all.csv", "earlier line\r\n");
+    for (const char* output : {"/dev/stdout", "-"}) {
+        for (const char* reference : {"ANN", "BEN"}) {
+            const std::string command = std::string("'") + admin + "' export --all --output " + output
+                + " Sessions/" + reference + ".kvl >> all.csv 2>/dev/null";
+            ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        }
+    }
+    const std::string all = ReadFileBytes(dir.path() / "all.csv");
+    EXPECT_EQ(all.rfind("earlier line\r\n", 0), 0u);
+    const auto sessionLines = [&all](const char* reference) {
+        std::size_t n = 0;
+        const std::string line = std::string("Session : ") + reference + "\r\n";
+        for (std::size_t at = all.find(line); at != std::string::npos; at = all.find(line, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(sessionLines("ANN"), 2u);
+    EXPECT_EQ(sessionLines("BEN"), 2u);
+    EXPECT_EQ(all.find("sections from"), std::string::npos) << "a summary line went into the report";
+
+    const std::string piped = std::string("'") + admin + "' export --all --output /dev/stdout Sessions/BEN.kvl 2>/dev/null"
+        + " | grep -c '^Unknown Mixture.' > count.txt";
+    ASSERT_EQ(std::system(piped.c_str()), 0);
+    EXPECT_EQ(ReadFileBytes(dir.path() / "count.txt"), "1\n");
+}
+
 } // namespace

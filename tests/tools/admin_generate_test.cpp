@@ -1,12 +1,14 @@
 // vistrel-admin generate, run as the real program in a scratch working folder.
 #include "model/session_control.h"
 #include "session/session_record.h"
+#include "tests/support/other_user.h"
 #include "tests/support/test_support.h"
 #include "tests/tools/admin_runner.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -228,4 +230,96 @@ TEST_F(AdminGenerateTest, UnreadableRosterNamesThePathTried)
         << run.err;
     EXPECT_NE(run.err.find("No such file or directory"), std::string::npos) << run.err;
     EXPECT_EQ(sessionFiles(), 0u);
+}
+
+// generate --reference keeps a session that holds a student's work (or cannot be read) unless
+// --overwrite is given, as the roster form does; an empty session is replaced as always.
+TEST_F(AdminGenerateTest, ASessionHoldingWorkIsKeptUnlessOverwriteIsGiven)
+{
+    ResetMeasurements();
+    Record.reference.assign("ANN");
+    Record.password.assign("old");
+    Record.stockPrepared[2] = 1;
+    Record.measured[2][4] = Record.dilutionPrepared[2][4] = 1;
+    const std::string work(reinterpret_cast<const char*>(&Record), sizeof Record);
+    WriteFileBytes(dir.sessions() / "ANN.kvl", work);
+    WriteFileBytes(dir.sessions() / "CUT.kvl", work.substr(0, 5000));
+
+    const AdminRun kept = RunAdmin({"generate", "--reference", "ann", "--text-record"}, "new\n");
+    EXPECT_EQ(kept.status, 1);
+    EXPECT_NE(kept.err.find("Sessions/ANN.kvl holds work (1 stock solution, 1 dilution and 1 spectrum); kept it. "
+                            "Give --overwrite to replace it."),
+              std::string::npos)
+        << kept.err;
+    EXPECT_EQ(ReadFileBytes(dir.sessions() / "ANN.kvl"), work);
+    EXPECT_FALSE(fs::exists(dir.sessions() / "ANN.txt"));
+    const AdminRun cut = RunAdmin({"generate", "--reference", "CUT"}, "new\n");
+    EXPECT_EQ(cut.status, 1);
+    EXPECT_NE(cut.err.find("Sessions/CUT.kvl cannot be read as a session; kept it."), std::string::npos) << cut.err;
+    EXPECT_EQ(ReadFileBytes(dir.sessions() / "CUT.kvl"), work.substr(0, 5000));
+
+    const AdminRun replaced = RunAdmin({"generate", "--reference", "ANN", "--overwrite"}, "new\n");
+    ASSERT_EQ(replaced.status, 0) << replaced.err;
+    const auto fresh = session("ANN");
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->password.str(), "new");
+    EXPECT_FALSE(fresh->stockPrepared[2]);
+
+    // Now without work: replaced without --overwrite.
+    const AdminRun again = RunAdmin({"generate", "--reference", "ANN"}, "newer\n");
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(session("ANN")->password.str(), "newer");
+}
+
+// vistrel-admin init makes a class folder: Sessions with DEMO, group-writable and passing its group on
+// where the folder holding it does; a folder that holds Sessions already is left as it is.
+TEST_F(AdminGenerateTest, InitMakesAClassFolder)
+{
+    const mode_t umaskBefore = ::umask(022);
+    const fs::path plain = dir.path() / "plain";
+    const fs::path shared = dir.path() / "shared";     // the README's chmod 2775 class folder
+    const fs::path groupOnly = dir.path() / "group";   // group-writable, not passing its group on
+    const gid_t classGroup = ::geteuid() == 0 ? ClassGroup : SecondGroup();
+    const struct {
+        fs::path folder;
+        mode_t mode;
+        mode_t groupBits;  // expected of Sessions: group rights and set-group-ID
+        bool classGroupOwns;
+    } folders[] = {
+        {plain, 0755, S_IRGRP | S_IXGRP, false},
+        {shared, 02775, S_IRWXG | S_ISGID, true},
+        {groupOnly, 0775, S_IRWXG, true},
+    };
+    for (const auto& f : folders) {
+        fs::create_directories(f.folder);
+        if (f.classGroupOwns) {
+            ASSERT_EQ(::chown(f.folder.c_str(), static_cast<uid_t>(-1), classGroup), 0);
+        }
+        ::chmod(f.folder.c_str(), f.mode);
+        const AdminRun run = RunAdmin({"-C", f.folder.string(), "init"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "Made " + f.folder.string() + "/Sessions with the demonstration session DEMO (empty password).\n");
+        auto demo = std::make_unique<SessionRecord>();
+        ASSERT_TRUE(LoadRecordFile((f.folder / "Sessions" / "DEMO.kvl").string(), *demo));
+        EXPECT_EQ(demo->reference.str(), "DEMO");
+        EXPECT_EQ(demo->password.str(), "");
+        struct stat st {};
+        ::stat((f.folder / "Sessions").c_str(), &st);
+        EXPECT_EQ(st.st_mode & (S_IRWXG | S_ISGID), f.groupBits) << f.folder << " " << std::oct << st.st_mode;
+        if (f.classGroupOwns) {
+            EXPECT_EQ(st.st_gid, classGroup) << f.folder;
+        }
+    }
+    ::umask(umaskBefore);
+
+    // A class folder already: nothing changed, not even a DEMO that was deleted.
+    fs::remove(plain / "Sessions" / "DEMO.kvl");
+    const AdminRun again = RunAdmin({"-C", plain.string(), "init"});
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.out, plain.string() + " already holds a Sessions folder; nothing changed.\n");
+    EXPECT_TRUE(fs::is_empty(plain / "Sessions"));
+
+    const AdminRun missing = RunAdmin({"-C", (dir.path() / "nowhere").string(), "init"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_FALSE(fs::exists(dir.path() / "nowhere"));
 }

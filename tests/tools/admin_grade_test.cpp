@@ -13,8 +13,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
+#include <regex>
 
 namespace fs = std::filesystem;
 
@@ -282,6 +284,129 @@ TEST_F(AdminGradeTest, WrongUsageWritesNothing)
     EXPECT_FALSE(fs::exists(classDir->path() / "w.csv"));
     EXPECT_FALSE(fs::exists(classDir->path() / "w.html"));
     EXPECT_EQ(ReadFileBytes(classDir->path() / "Sessions" / "ANN.kvl"), annBefore);
+}
+
+// An output is never one of the inputs: the answer key, the other output, or (as before) a session file.
+// Refused before anything is read or written, with both names in the message.
+TEST_F(AdminGradeTest, AnOutputOverAnInputIsRefusedBeforeAnythingIsWritten)
+{
+    const std::string key = "reference,acenaphthene,anthracene,perylene\r\nANN,20,40,70\r\n";
+    WriteFileBytes(classDir->path() / "answers.csv", key);
+    fs::create_symlink("answers.csv", classDir->path() / "key-link.csv");
+    // Messages name files by their absolute paths.
+    const std::string dir = classDir->path().string() + "/";
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"--answers", "answers.csv", "--output", "answers.csv", "ANN"},
+         "--output " + dir + "answers.csv and --answers " + dir + "answers.csv name the same file"},
+        {{"--answers", "answers.csv", "--html", "key-link.csv", "ANN"},
+         "--html " + dir + "key-link.csv and --answers " + dir + "answers.csv name the same file"},
+        {{"--output", "class.out", "--html", "./class.out", "ANN"},
+         "--output " + dir + "class.out and --html " + dir + "class.out name the same file"},
+        {{"--output", "-", "--html", "/dev/stdout", "ANN"}, "--output - and --html /dev/stdout name the same file"},
+    };
+    for (const auto& c : cases) {
+        const AdminRun run = grade(c.args);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "") << c.message;
+    }
+    EXPECT_EQ(ReadFileBytes(classDir->path() / "answers.csv"), key);
+    EXPECT_FALSE(fs::exists(classDir->path() / "class.out"));
+    fs::remove(classDir->path() / "key-link.csv");
+    fs::remove(classDir->path() / "answers.csv");
+}
+
+// Grades collected with ">>" from a loop: each run appends its rows, the table stays out of the file.
+TEST_F(AdminGradeTest, GradesToStandardOutputAppendWhereTheShellSays)
+{
+    WriteFileBytes(classDir->path() / "all.csv", "earlier line\r\n");
+    const char* admin = std::getenv("VISTREL_ADMIN");
+    ASSERT_NE(admin, nullptr);
+    for (const char* reference : {"ANN", "BEN"}) {
+        const std::string command = std::string("'") + admin + "' grade --output /dev/stdout Sessions/" + reference
+            + ".kvl >> all.csv";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+    const std::string all = ReadFileBytes(classDir->path() / "all.csv");
+    EXPECT_EQ(all.rfind("earlier line\r\n", 0), 0u) << all;
+    EXPECT_EQ(Occurrences(all, "reference,student name,compound,"), 2u);
+    EXPECT_EQ(Occurrences(all, "\r\nANN,"), 3u);
+    EXPECT_EQ(Occurrences(all, "\r\nBEN,"), 3u);
+    EXPECT_EQ(all.find("own data  answer"), std::string::npos) << "the terminal table went into the file";
+    EXPECT_EQ(Occurrences(all, "\xEF\xBB\xBF"), 0u) << "a byte-order mark in the middle of the file";
+    fs::remove(classDir->path() / "all.csv");
+
+    // A file the redirect starts afresh gets the mark at its start, as every CSV the tool writes.
+    const std::string command = std::string("'") + admin + "' grade --output - Sessions/ANN.kvl > fresh.csv";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    EXPECT_EQ(ReadFileBytes(classDir->path() / "fresh.csv").rfind("\xEF\xBB\xBFreference,", 0), 0u);
+    fs::remove(classDir->path() / "fresh.csv");
+}
+
+// A session file whose Unknown composition is damaged is never graded against it: no true value, no
+// verdict, a note that says so, and no "nan" or "inf" in the CSV, the table or the page.
+TEST_F(AdminGradeTest, DamagedCompositionsAreGradedAsDamaged)
+{
+    auto record = std::make_unique<SessionRecord>();
+    ASSERT_TRUE(LoadRecordFile(sessions("ANN"), *record));
+    const struct {
+        const char* reference;
+        float composition[3];
+    } damaged[] = {
+        {"NOTNUM", {std::numeric_limits<float>::quiet_NaN(), 40.0f, 70.0f}},
+        {"ENDLESS", {20.0f, std::numeric_limits<float>::infinity(), 70.0f}},
+        {"HUGE", {20.0f, 40.0f, 1e30f}},
+        {"NEGATIVE", {-1.0f, 40.0f, 70.0f}},
+    };
+    std::string answers = "reference,acenaphthene,anthracene,perylene\r\nANN,20,40,70\r\n";
+    std::vector<std::string> args = {"--answers", "damaged-answers.csv", "--output", "damaged.csv", "--html",
+                                     "damaged.html", "--gradebook", "moodle", "damaged-book.csv", sessions("ANN")};
+    for (const auto& d : damaged) {
+        SessionRecord copy = *record;
+        copy.reference.assign(d.reference);
+        std::copy(std::begin(d.composition), std::end(d.composition), copy.unknownComposition);
+        WriteFileBytes(sessions(d.reference), std::string(reinterpret_cast<const char*>(&copy), sizeof copy));
+        answers += std::string(d.reference) + ",20,40,70\r\n";
+        args.push_back(sessions(d.reference));
+    }
+    WriteFileBytes(classDir->path() / "damaged-answers.csv", answers);
+    const AdminRun run = grade(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    const auto rows = csvRows(ReadFileBytes(classDir->path() / "damaged.csv"));
+    for (const auto& d : damaged)
+        for (const char* compound : {"Acenaphthene", "Anthracene", "Perylene"}) {
+            const auto it = rows.find(std::string(d.reference) + "/" + compound);
+            ASSERT_NE(it, rows.end()) << d.reference << " " << compound;
+            const std::vector<std::string>& row = it->second;
+            EXPECT_EQ(row[3], "") << d.reference << " " << compound << ": true value";
+            EXPECT_EQ(row[6], "") << d.reference << " " << compound << ": answer error";
+            EXPECT_EQ(row[7], "") << d.reference << " " << compound << ": verdict";
+            EXPECT_NE(row[8].find("the session's Unknown composition is damaged"), std::string::npos) << row[8];
+            EXPECT_NE(row[4], "") << "the value from the student's own data is still worked out";
+        }
+    EXPECT_EQ(rows.at("ANN/Anthracene")[7], "pass");  // the sound session beside them is graded as ever
+
+    // No score for the learning platform either: "-" is Moodle's "no grade".
+    const std::string book = ReadFileBytes(classDir->path() / "damaged-book.csv");
+    for (const auto& d : damaged)
+        EXPECT_NE(book.find("\r\n" + std::string(d.reference) + ",\"Ann, \"\"the careful\"\"\",-\r\n"), std::string::npos) << book;
+
+    // No "nan" or "inf" as a word anywhere (in any case): not in the CSV, the table or the page.
+    const std::regex notANumber("(^|[^a-z])(nan|inf)([^a-z]|$)", std::regex::icase);
+    for (const auto& [what, text] : {std::pair<std::string, std::string>{"csv", ReadFileBytes(classDir->path() / "damaged.csv")},
+                                     {"table", run.out},
+                                     {"page", ReadFileBytes(classDir->path() / "damaged.html")}})
+        if (std::smatch m; std::regex_search(text, m, notANumber)) {
+            ADD_FAILURE() << what << ": \"" << text.substr(std::max<long>(0, m.position() - 40), 80) << "\"";
+        }
+    EXPECT_NE(ReadFileBytes(classDir->path() / "damaged.html").find("the session&#39;s Unknown composition is damaged"),
+              std::string::npos);
+    for (const auto& d : damaged)
+        fs::remove(sessions(d.reference));
 }
 
 } // namespace

@@ -3,11 +3,15 @@
 // and, for the roster, at each file's, for the session save, the text record, the report, the roster and
 // the admin tool's outputs. Every time: the old file stays byte for byte (the roster's other files are
 // each old or wholly new), the caller says so in its message and its result or exit status, and no
-// temporary file is left.
+// temporary file is left. The same on the in-place road (the files' folders read-only, so each file is
+// rewritten in place with a backup in the user's data folder): every occurrence of each of its steps
+// (reading the old content, making, writing, syncing and publishing the backup, writing, cutting,
+// syncing and closing the file, removing the backup) fails in turn, and no backup is left either.
 #include "model/report_writer.h"
 #include "model/session_generation.h"
 #include "session/file_io.h"
 #include "session/session_record.h"
+#include "tests/support/other_user.h"
 #include "tests/support/test_support.h"
 #include "tools/admin/admin.h"
 
@@ -17,6 +21,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <sys/stat.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -199,4 +205,76 @@ TEST(WriteFaultTable, EveryStepOfEveryWriterFailsCleanly)
     std::printf("%d write-fault cases, every one failing cleanly\n", cases);
     RecordProperty("cases", cases);
     EXPECT_EQ(cases, (7 + 3) * 6 * 2);
+}
+
+TEST(WriteFaultTable, EveryStepOfTheInPlaceRoadFailsCleanly)
+{
+    for (const Writer& w : writers()) {
+        SCOPED_TRACE(w.name);
+        const std::string report = InChildAsUser([&w] {
+            std::string failures;
+            int attempt = 0;
+            // Runs the writer once in a fresh folder whose target folders take no new file.
+            auto run = [&](const std::function<int(WriteStep)>& probe, RecordingDialogs& dialogs) {
+                const fs::path folder = fs::absolute("attempt-" + std::to_string(++attempt));
+                fs::create_directories(folder / "Sessions");
+                fs::current_path(folder);
+                ResetProgramState();
+                w.prepare();
+                for (const std::string& t : w.targets)
+                    WriteFileBytes(t, Old);
+                ::chmod("Sessions", 0555);
+                ::chmod(".", 0555);
+                WriteFaultProbe = probe;
+                const Outcome outcome = w.run(dialogs);
+                WriteFaultProbe = nullptr;
+                ::chmod(".", 0755);
+                ::chmod("Sessions", 0755);
+                return outcome;
+            };
+            std::map<WriteStep, int> counts;
+            {
+                RecordingDialogs dialogs;
+                const Outcome clean = run(
+                    [&counts](WriteStep s) {
+                        ++counts[s];
+                        return 0;
+                    },
+                    dialogs);
+                fs::current_path("..");
+                if (clean.failed || !counts.count(WriteStep::ReadOld))
+                    return "the clean run failed or did not take the in-place road: " + clean.said;
+            }
+            for (const auto& [step, times] : counts)
+                for (int occurrence = 1; occurrence <= times; ++occurrence)
+                    for (const int error : Errors) {
+                        RecordingDialogs dialogs;
+                        int seen = 0;
+                        const Outcome outcome =
+                            run([&, step = step](WriteStep s) { return s == step && ++seen == occurrence ? error : 0; },
+                                dialogs);
+                        const std::string where = "step " + std::to_string(static_cast<int>(step)) + " #"
+                            + std::to_string(occurrence) + (error == EIO ? " EIO: " : " ENOSPC: ");
+                        if (!outcome.failed || outcome.said.find(w.message) == std::string::npos)
+                            failures += where + "not reported as failed: " + outcome.said + "; ";
+                        int keptOld = 0;
+                        for (const std::string& t : w.targets) {
+                            const std::string bytes = ReadFileBytes(t);
+                            if (!oldOrWhole(bytes, w.targets.size() > 1))
+                                failures += where + t + " holds " + std::to_string(bytes.size()) + " bytes; ";
+                            keptOld += bytes == Old;
+                        }
+                        if (keptOld == 0)
+                            failures += where + "the file whose write failed was not kept; ";
+                        if (!strayFiles(fs::current_path()).empty())
+                            failures += where + "left beside: " + strayFiles(fs::current_path())[0] + "; ";
+                        const fs::path backups = DataFolderOfChild() / "vistrel" / "Backups";
+                        if (fs::exists(backups) && !fs::is_empty(backups))
+                            failures += where + "a backup left in the data folder; ";
+                        fs::current_path("..");
+                    }
+            return failures;
+        });
+        EXPECT_EQ(report, "");
+    }
 }

@@ -11,3 +11,4 @@ int AdminGenerate(const AdminArgs& args);    // generate (one session, or --rost
 int AdminStatus(const AdminArgs& args);      // status
 int AdminExport(const AdminArgs& args);      // export
 int AdminGrade(const AdminArgs& args);       // grade
+int AdminInit(const AdminArgs& args);        // init

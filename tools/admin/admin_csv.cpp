@@ -1,6 +1,7 @@
 #include "tools/admin/admin_csv.h"
 
 #include "model/session_check.h"
+#include "session/file_io.h"
 
 #include <array>
 
@@ -224,4 +225,12 @@ std::string CsvRecord(const std::vector<std::string>& fields)
     for (std::size_t f = 0; f < fields.size(); ++f)
         out += (f ? "," : "") + CsvField(fields[f]);
     return out + "\r\n";
+}
+
+std::string ForOutput(const std::string& path, std::string content)
+{
+    const std::string_view bom(Utf8Bom);
+    if (content.compare(0, bom.size(), bom) == 0 && ContinuesAFile(path))
+        content.erase(0, bom.size());
+    return content;
 }

@@ -41,5 +41,8 @@ std::string WithDecimalPoint(std::string number, char separator);
 // Every CSV file the admin tool writes starts with a UTF-8 byte-order mark (so that spreadsheets read
 // its names right) and ends each record with CR LF.
 inline constexpr const char* Utf8Bom = "\xEF\xBB\xBF";
+// `content` (a CSV starting with Utf8Bom) as it goes to `path`: without the mark when it continues a file
+// through standard output (a shell's ">>" collecting a class), so the mark stays at the file's start.
+std::string ForOutput(const std::string& path, std::string content);
 // One record: the fields as CsvField gives them, separated by commas, then CR LF.
 std::string CsvRecord(const std::vector<std::string>& fields);

@@ -4,6 +4,7 @@
 #include "model/report_writer.h"
 #include "model/wide_report.h"
 #include "appcore/report_date_text.h"
+#include "session/file_io.h"
 #include "session/session_record.h"
 #include "tools/admin/admin_console.h"
 #include "tools/admin/admin_csv.h"
@@ -37,7 +38,8 @@ void usage(std::FILE* to)
                "                    D01 the Unknown mixture. A box whose measurement is not stored is\n"
                "                    left out with a warning.\n"
                "  --all             every stored measurement (the default)\n"
-               "  --output FILE     write the report of one session file to FILE\n"
+               "  --output FILE     write the report of one session file to FILE; - or /dev/stdout write it\n"
+               "                    to standard output as a stream (a shell's >> appends, a pipe works)\n"
                "  --output-dir DIR  write one <REFERENCE>.csv per session file into DIR (made if missing)\n"
                "  --wide            one table for spreadsheets instead: the header wavelength, then a column\n"
                "                    per chosen measurement (\"Acenaphthene 01\", ..., \"Unknown\"), one row per\n"
@@ -300,15 +302,16 @@ int AdminExport(const AdminArgs& args)
         const ExportSelection selection = selectionFor(*record, opts, shown, sections);
         console.prefix = "vistrel-admin export: " + PrintableText(target) + ": ";
         // The wide table is the tool's own CSV: a byte-order mark first, as every CSV the tool writes.
-        const bool ok = opts.wide ? WriteReportFile(target, std::string(Utf8Bom) + WideReportText(selection, *record))
+        const bool ok = opts.wide ? WriteReportFile(target, ForOutput(target, Utf8Bom + WideReportText(selection, *record)))
                                   : WriteReport(target, selection, *record, dateTime);
         if (!ok) {
             ++failures;
             continue;
         }
         written[target] = shown;
-        std::printf("%s: %d section%s from %s\n", PrintableText(target).c_str(), sections, sections == 1 ? "" : "s",
-                    shown.c_str());
+        // A report written to standard output keeps it to itself: the summary goes to standard error then.
+        std::fprintf(IsStandardOutput(target) ? stderr : stdout, "%s: %d section%s from %s\n",
+                     PrintableText(target).c_str(), sections, sections == 1 ? "" : "s", shown.c_str());
     }
     return failures == 0 ? 0 : 1;
 }

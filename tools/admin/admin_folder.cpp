@@ -54,6 +54,15 @@ bool EnterWorkingFolder()
     return true;
 }
 
+bool EnterFolderToMake()
+{
+    if (folderOption)
+        return EnterWorkingFolder();
+    std::error_code ec;
+    startedIn = enteredFolder = fs::current_path(ec);
+    return true;
+}
+
 std::string CommandLinePath(const std::string& arg)
 {
     if (arg.empty() || arg == "-")

@@ -14,6 +14,10 @@ void SetFolderOption(const std::optional<std::string>& dir);
 // entered.
 bool EnterWorkingFolder();
 
+// For init: enters the folder -C names, else stays in the current folder. A class folder is made where
+// the teacher says, never in a folder chosen for them. False (reported) when it cannot be entered.
+bool EnterFolderToMake();
+
 // A path typed on the command line as an absolute path: a relative one is taken from the folder the
 // command was started in (not the working folder). "-" stays "-".
 std::string CommandLinePath(const std::string& arg);

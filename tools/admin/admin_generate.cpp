@@ -30,7 +30,7 @@ const char* const CompoundOptions[3] = {"--acenaphthene", "--anthracene", "--per
 void usage(std::FILE* to)
 {
     std::fputs("Usage: vistrel-admin [-C DIR] generate --reference REF [--name NAME] [--acenaphthene TEXT]\n"
-               "                     [--anthracene TEXT] [--perylene TEXT] [--text-record]\n"
+               "                     [--anthracene TEXT] [--perylene TEXT] [--text-record] [--overwrite]\n"
                "                     [--slips SLIPS.html]\n"
                "       vistrel-admin [-C DIR] generate --roster FILE.csv [--text-records] [--overwrite]\n"
                "                     [--slips SLIPS.html]\n"
@@ -38,7 +38,9 @@ void usage(std::FILE* to)
                "The first form makes one session file Sessions/REF.kvl exactly as the supervisor screen's\n"
                "\"Generate session file\" does: REF in upper case, the password from the first line of standard\n"
                "input, each concentration (micromoles per litre, 0.00 to 100.00) 1.00 unless given, and with\n"
-               "--text-record the text record Sessions/REF.txt as well. An existing file of that name is replaced.\n"
+               "--text-record the text record Sessions/REF.txt as well. An existing file of that name that\n"
+               "holds a student's work (or cannot be read) is kept unless --overwrite is given; an empty one is\n"
+               "replaced.\n"
                "\n"
                "The second form makes one session file per row of a CSV roster with the header\n"
                "  reference,password,student name,acenaphthene,anthracene,perylene\n"
@@ -54,8 +56,9 @@ void usage(std::FILE* to)
                "reference, the password and how to start, never the composition (a kept session's slip shows\n"
                "what its file holds). Hand these out; the text records are the teacher's.\n"
                "\n"
-               "Exit status: 0 when every session file asked for was written (or kept), 1 otherwise, 2 for\n"
-               "wrong usage. The working folder must hold Sessions (vistrel-admin -C DIR init makes it).\n",
+               "Exit status: 0 when every session file asked for was written (or, from a roster, kept), 1\n"
+               "otherwise (a session holding work that was kept included), 2 for wrong usage. The working\n"
+               "folder must hold Sessions (vistrel-admin -C DIR init makes it).\n",
                to);
 }
 
@@ -142,7 +145,9 @@ int generateOne(const GenerateOptions& opts, ConsoleDialogs& dialogs)
 
     // A fresh record, as the supervisor screen starts each visit.
     ResetMeasurements();
-    const GenerationResult result = GenerateSession(texts);
+    // A session that holds work is kept unless --overwrite: the console answers every question No.
+    const GenerationResult result =
+        GenerateSession(texts, {}, opts.overwrite ? ExistingWork::Replace : ExistingWork::Ask);
     switch (result.outcome) {
     case GenerationOutcome::Saved:
         std::printf("%s\n", result.message.c_str());
@@ -153,6 +158,12 @@ int generateOne(const GenerateOptions& opts, ConsoleDialogs& dialogs)
     case GenerationOutcome::InvalidConcentration2:
     case GenerationOutcome::InvalidConcentration3: std::fprintf(stderr, "%s\n", result.message.c_str()); break;
     case GenerationOutcome::SaveFailed: break;  // the save has said why
+    case GenerationOutcome::KeptExisting:
+        std::fprintf(stderr, "vistrel-admin generate: %s %s; kept it. Give --overwrite to replace it.\n",
+                     PrintableText(SessionFileName(*result.reference)).c_str(),
+                     result.keptWork.empty() ? "cannot be read as a session"
+                                             : ("holds work (" + result.keptWork + ")").c_str());
+        break;
     }
 
     bool textRecordOk = true;
@@ -224,7 +235,8 @@ int generateRoster(const GenerateOptions& opts, ConsoleDialogs& dialogs)
             }
         } else {
             dialogs.prefix = reference + ": ";
-            const GenerationResult result = GenerateSession(t);
+            // Only a missing file, or one --overwrite names, comes here.
+            const GenerationResult result = GenerateSession(t, {}, ExistingWork::Replace);
             if (result.fileWritten()) {
                 std::printf("%s: %s\n", reference.c_str(), result.message.c_str());
                 warnAboutMainBands(reference + ": ");
@@ -309,8 +321,8 @@ int AdminGenerate(const AdminArgs& args)
     } else {
         if (!opts.reference)
             error = "--reference or --roster is required";
-        else if (opts.textRecords || opts.overwrite)
-            error = "--text-records and --overwrite go with --roster";
+        else if (opts.textRecords)
+            error = "--text-records goes with --roster; use --text-record for one session";
     }
     if (error.empty() && opts.slips)
         error = slipsRefusal(*opts.slips, opts.roster);

@@ -53,10 +53,12 @@ void usage(std::FILE* to)
                "  --item NAME          the score's column, the grade item or assignment it becomes\n"
                "                       (default \"Vistrel Unknown\")\n"
                "\n"
-               "The same table goes to standard output. A SESSION may also be given as a reference when\n"
+               "The same table goes to standard output, unless an output is standard output itself (- or\n"
+               "/dev/stdout, written as a stream: a shell's >> appends). No output may be the --answers file,\n"
+               "a session file or the other output. A SESSION may also be given as a reference when\n"
                "Sessions/<REFERENCE>.kvl exists.\n"
                "Exit status: 0 when every file was read, 1 when some could not be (the rest are still graded)\n"
-               "or an output could not be written, 2 for wrong usage.\n",
+               "or an output could not be written, 2 for wrong usage or a refused output (nothing written).\n",
                to);
 }
 
@@ -117,33 +119,45 @@ std::string checkOutput(const std::string& output, const std::vector<std::string
     return {};
 }
 
+// Neither output may be the answers file, and the two outputs may not be one file: the grades would
+// replace the teacher's answer key, or one output the other.
+std::string outputOverAnswers(const std::string& output, const std::string& html, const std::string& answers)
+{
+    const struct {
+        const std::string& path;
+        const char* option;
+    } outputs[] = {{output, "--output"}, {html, "--html"}};
+    for (const auto& o : outputs)
+        if (!o.path.empty() && !answers.empty() && NameTheSameFile(o.path, answers))
+            return std::string(o.option) + " " + o.path + " and --answers " + answers
+                + " name the same file; nothing was written";
+    if (!output.empty() && !html.empty() && NameTheSameFile(output, html))
+        return "--output " + output + " and --html " + html + " name the same file; nothing was written";
+    return {};
+}
+
 std::string trimmedItem(const std::string& s)
 {
     const std::size_t from = s.find_first_not_of(' ');
     return from == std::string::npos ? std::string() : s.substr(from, s.find_last_not_of(' ') - from + 1);
 }
 
-// Which of `others` names the same file as `path` ("" when none does), by its identity when both exist
-// and by its spelling otherwise.
+// Which of `others` names the same file as `path` ("" when none does).
 std::string sameFileAs(const std::string& path, const std::vector<std::string>& others)
 {
-    std::error_code ec;
-    const fs::path normal = fs::absolute(path, ec).lexically_normal();
-    for (const std::string& other : others) {
-        if (other.empty())
-            continue;
-        std::error_code e1, e2;
-        if ((fs::equivalent(path, other, e1) && !e1) || fs::absolute(other, e2).lexically_normal() == normal)
+    for (const std::string& other : others)
+        if (!other.empty() && NameTheSameFile(path, other))
             return other;
-    }
     return {};
 }
 
 bool writeOutput(const std::string& path, const std::string& content)
 {
-    if (WriteFileAtomically(path, content))
+    const WriteOutcome written = WriteFileAtomically(path, ForOutput(path, content));
+    if (written)
         return true;
-    std::fprintf(stderr, "vistrel-admin grade: cannot write %s\n", PrintableText(path).c_str());
+    std::fprintf(stderr, "vistrel-admin grade: cannot write %s%s%s\n", PrintableText(path).c_str(),
+                 written.problem.empty() ? "" : ": ", PrintableText(written.problem).c_str());
     return false;
 }
 
@@ -191,6 +205,8 @@ int AdminGrade(const AdminArgs& args)
         error = clash;
     else if (const std::string htmlClash = checkOutput(html, paths); !htmlClash.empty())
         error = htmlClash;
+    else if (const std::string inputClash = outputOverAnswers(output, html, answersPath); !inputClash.empty())
+        error = inputClash;
     GradebookPlatform platform = GradebookPlatform::Moodle;
     std::string gradebookPath;
     item = trimmedItem(item);
@@ -252,7 +268,10 @@ int AdminGrade(const AdminArgs& args)
             std::fprintf(stderr, "vistrel-admin grade: the answers name %s, which is none of the session files\n",
                          PrintableText(reference).c_str());
 
-    std::fputs(GradeTable(graded, *tolerance).c_str(), stdout);
+    // Standard output may itself be one of the outputs (--output -, or a name of the file it is
+    // redirected to): the table then stays out of it.
+    if (!IsStandardOutput(output) && !IsStandardOutput(html) && !IsStandardOutput(gradebookPath))
+        std::fputs(GradeTable(graded, *tolerance).c_str(), stdout);
     bool written = true;
     if (!output.empty())
         written = writeOutput(output, GradeCsv(graded, *tolerance)) && written;

@@ -51,7 +51,7 @@ ClassCounts countClass(const std::vector<GradedSession>& sessions, double tolera
                 continue;
             answering = true;
             ++c.answers[m];
-            c.passes[m] += JudgeAnswer(s.analysis.trueUmol[m], s.answerUmol[m], tolerancePercent).pass.value_or(false);
+            c.passes[m] += JudgeSessionAnswer(s, m + 1, tolerancePercent).pass.value_or(false);
         }
         c.studentsAnswering += answering ? 1 : 0;
     }
@@ -99,7 +99,7 @@ std::string errorChart(const std::vector<GradedSession>& sessions, double tolera
     for (const GradedSession& s : sessions)
         for (int m = 0; m < MaterialCount; ++m) {
             const double truth = s.analysis.trueUmol[m];
-            const AnswerJudgement j = JudgeAnswer(truth, s.answerUmol[m], tolerancePercent);
+            const AnswerJudgement j = JudgeSessionAnswer(s, m + 1, tolerancePercent);
             if (!j.pass || !std::isfinite(truth))
                 continue;
             const double allowed = std::max(truth * tolerancePercent / 100.0, AnswerFloorUmol);
@@ -488,10 +488,13 @@ std::string ClassPage(const std::vector<GradedSession>& sessions, double toleran
         const UnknownAnalysis& a = s.analysis;
         out += "<section class=\"student\">\n<h2>" + HtmlEscaped(s.reference)
             + (s.studentName.empty() ? std::string() : " &ndash; " + HtmlEscaped(s.studentName)) + "</h2>\n<p>";
-        for (int m = 0; m < MaterialCount; ++m)
-            out += std::string(m ? "; " : "") + std::string(MaterialName(m + 1)) + " " + FixedText(a.trueUmol[m], 0, 2)
-                + " true, " + (a.fromOwnData[m] ? FixedText(*a.fromOwnData[m], 0, 2) : std::string("&ndash;"))
-                + " from own data";
+        const bool damaged = CompositionIsDamaged(a);
+        for (int m = 0; m < MaterialCount; ++m) {
+            const std::optional<double> own = a.fromOwnData[m];
+            out += std::string(m ? "; " : "") + std::string(MaterialName(m + 1)) + " "
+                + (damaged ? std::string("&ndash;") : FixedText(a.trueUmol[m], 0, 2)) + " true, "
+                + (own && std::isfinite(*own) ? FixedText(*own, 0, 2) : std::string("&ndash;")) + " from own data";
+        }
         out += ".</p>\n";
         if (!a.unknownMeasured && a.standards.empty())
             out += "<p class=\"nothing\">Nothing to plot: no spectrum is measured.</p>\n";

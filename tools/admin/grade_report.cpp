@@ -35,6 +35,7 @@ std::string NoteText(const AnalysisNote& n)
         return "the Unknown reads 1.9 or more at " + std::to_string(MainBandNm[n.material - 1]) + " nm ("
             + compound(n.material) + "'s main band)";
     case AnalysisNoteKind::LargeResidual: return "large fit residual (rms " + FixedText(n.value, 0, 3) + ")";
+    case AnalysisNoteKind::DamagedComposition: return "the session's Unknown composition is damaged";
     }
     return {};
 }
@@ -55,7 +56,11 @@ std::string joined(const std::vector<std::string>& parts, const char* separator)
     return out;
 }
 
-std::string umol(std::optional<double> value) { return value ? FixedText(*value, 0, 2) : std::string(); }
+// A number for a cell; a value that is not finite has no text (no "Nan" or "Inf" in a class's results).
+std::string number(std::optional<double> value)
+{
+    return value && std::isfinite(*value) ? FixedText(*value, 0, 2) : std::string();
+}
 
 } // namespace
 
@@ -73,6 +78,14 @@ AnswerJudgement JudgeAnswer(double trueUmol, std::optional<double> answerUmol, d
     return j;
 }
 
+AnswerJudgement JudgeSessionAnswer(const GradedSession& session, int material, double tolerancePercent)
+{
+    // A damaged composition is no truth to grade against: no error, no verdict.
+    if (CompositionIsDamaged(session.analysis))
+        return {};
+    return JudgeAnswer(session.analysis.trueUmol[material - 1], session.answerUmol[material - 1], tolerancePercent);
+}
+
 std::vector<std::string> RowNotes(const UnknownAnalysis& analysis, int material)
 {
     std::vector<std::string> out;
@@ -86,16 +99,17 @@ std::vector<GradeRow> GradeRows(const GradedSession& session, double tolerancePe
 {
     std::vector<GradeRow> rows;
     for (int m = 1; m <= MaterialCount; ++m) {
+        const bool damaged = CompositionIsDamaged(session.analysis);
         const double truth = session.analysis.trueUmol[m - 1];
-        const AnswerJudgement j = JudgeAnswer(truth, session.answerUmol[m - 1], tolerancePercent);
+        const AnswerJudgement j = JudgeSessionAnswer(session, m, tolerancePercent);
         GradeRow row;
         row.reference = session.reference;
         row.studentName = session.studentName;
         row.compound = compound(m);
-        row.trueUmol = FixedText(truth, 0, 2);
-        row.ownData = umol(session.analysis.fromOwnData[m - 1]);
-        row.answer = umol(session.answerUmol[m - 1]);
-        row.errorPercent = j.errorPercent ? FixedText(*j.errorPercent, 0, 2) : std::string();
+        row.trueUmol = damaged ? std::string() : number(truth);
+        row.ownData = number(session.analysis.fromOwnData[m - 1]);
+        row.answer = number(session.answerUmol[m - 1]);
+        row.errorPercent = number(j.errorPercent);
         row.verdict = !j.pass ? "" : *j.pass ? "pass" : "fail";
         row.notes = joined(RowNotes(session.analysis, m), "; ");
         rows.push_back(std::move(row));

@@ -25,6 +25,8 @@ struct AnswerJudgement {
     std::optional<bool> pass;            // empty without an answer
 };
 AnswerJudgement JudgeAnswer(double trueUmol, std::optional<double> answerUmol, double tolerancePercent);
+// One compound's answer (material 1..3) in a session; nothing is judged against a damaged composition.
+AnswerJudgement JudgeSessionAnswer(const GradedSession& session, int material, double tolerancePercent);
 
 // One note in words, as the CSV's notes column gives it.
 std::string NoteText(const AnalysisNote& note);

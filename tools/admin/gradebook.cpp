@@ -5,12 +5,15 @@
 
 std::optional<double> GradebookScore(const GradedSession& session, double tolerancePercent)
 {
+    // A damaged session file gives no score: its answers cannot be judged.
+    if (CompositionIsDamaged(session.analysis))
+        return std::nullopt;
     int answered = 0, passed = 0;
     for (int m = 0; m < MaterialCount; ++m) {
         if (!session.answerUmol[m])
             continue;
         ++answered;
-        const AnswerJudgement j = JudgeAnswer(session.analysis.trueUmol[m], session.answerUmol[m], tolerancePercent);
+        const AnswerJudgement j = JudgeSessionAnswer(session, m + 1, tolerancePercent);
         passed += j.pass.value_or(false) ? 1 : 0;
     }
     if (answered == 0)

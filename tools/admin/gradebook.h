@@ -12,7 +12,7 @@ enum class GradebookPlatform { Moodle, Canvas };
 inline constexpr const char* DefaultGradebookItem = "Vistrel Unknown";
 
 // A student's score, 0 to 100: the share of the three compounds whose answer passes. Nothing when the
-// student gave no answer at all.
+// student gave no answer at all, or when the session's Unknown composition is damaged.
 std::optional<double> GradebookScore(const GradedSession& session, double tolerancePercent);
 
 // One row per session that the answers file names (session.answered), with the score under the column

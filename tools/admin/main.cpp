@@ -17,6 +17,7 @@ void usage(std::FILE* to)
     std::fputs("Usage: vistrel-admin [-C DIR] COMMAND [OPTIONS]\n"
                "\n"
                "Commands:\n"
+               "  init        make the working folder a class folder: Sessions, with the session DEMO\n"
                "  supervisor  set the supervisor's reference and password\n"
                "  generate    create session files, one or a whole class from a roster\n"
                "  status      list the session files in Sessions with what each student has done\n"
@@ -75,6 +76,8 @@ int main(int argc, char* argv[])
         return AdminExport(commandArgs);
     if (command == "grade")
         return AdminGrade(commandArgs);
+    if (command == "init")
+        return AdminInit(commandArgs);
     std::fprintf(stderr, "vistrel-admin: unknown command %s\n", PrintableText(command).c_str());
     usage(stderr);
     return 2;

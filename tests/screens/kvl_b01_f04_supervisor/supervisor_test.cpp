@@ -304,6 +304,52 @@ private slots:
         QVERIFY(ReadFileBytes(dir->sessions() / "TXT1.txt").find("Student names     : Tessa\r\n") != std::string::npos);
     }
 
+    // A session that holds a student's work is never replaced unasked: the question names the reference
+    // and the work done; No keeps the file and writes no text record, Yes replaces it. A session without
+    // work is replaced without a question, as always.
+    void regeneratingASessionThatHoldsWorkAsksFirst()
+    {
+        ResetMeasurements();
+        Record.reference.assign("ANN");
+        Record.password.assign("old");
+        Record.stockPrepared[0] = Record.dilutionPrepared[0][0] = Record.measured[0][0] = 1;
+        Record.dilutionPrepared[0][1] = 1;
+        Record.unknownMeasured = 1;
+        const std::string work(reinterpret_cast<const char*>(&Record), sizeof Record);
+        WriteFileBytes(dir->sessions() / "ANN.kvl", work);
+        ShowScreen(ScreenId::SessionControl);
+        showSupervisor();
+
+        QTest::keyClicks(edit("EditB1"), QStringLiteral("ann"));
+        QTest::keyClicks(edit("EditB2"), QStringLiteral("new"));
+        textRecordBox()->click();
+        ClickButton(FRMSU, "Button1");  // answered No
+        const std::vector<std::string> question = {
+            "Session ANN already holds work:\r\n1 stock solution, 2 dilutions, 1 spectrum and the Unknown's "
+            "spectrum.\r\nReplace it with a new, empty session and lose that work?"};
+        QCOMPARE(dialogs->questions, question);
+        QVERIFY(dialogs->notices.empty());
+        QVERIFY(ReadFileBytes(dir->sessions() / "ANN.kvl") == work);
+        QVERIFY(!std::filesystem::exists(dir->sessions() / "ANN.txt"));
+
+        dialogs->clear();
+        dialogs->answer(true);
+        ClickButton(FRMSU, "Button1");
+        QCOMPARE(dialogs->questions, question);
+        QCOMPARE(dialogs->notices, std::vector<std::string>{"Session file created."});
+        auto replaced = std::make_unique<SessionRecord>();
+        QVERIFY(LoadRecordFile((dir->sessions() / "ANN.kvl").string(), *replaced));
+        QCOMPARE(replaced->password.str(), std::string("new"));
+        QVERIFY(!replaced->stockPrepared[0] && !replaced->unknownMeasured);
+        QVERIFY(std::filesystem::exists(dir->sessions() / "ANN.txt"));
+
+        // Without work now, the next generation asks nothing.
+        dialogs->clear();
+        ClickButton(FRMSU, "Button1");
+        QVERIFY(dialogs->questions.empty());
+        QCOMPARE(dialogs->notices, std::vector<std::string>{"Session file created."});
+    }
+
     void unwritableTextRecordIsReported()
     {
         QTest::keyClicks(edit("EditB1"), QStringLiteral("TR"));

@@ -1,0 +1,115 @@
+#include "tests/support/other_user.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <grp.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+// Every folder back to rwx for its owner, so that root (or the user) can remove the tree.
+void openUp(const fs::path& root)
+{
+    std::error_code ec;
+    ::chmod(root.c_str(), 0700);
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+        if (it->is_directory(ec) && !it->is_symlink(ec))
+            ::chmod(it->path().c_str(), 0700);
+}
+} // namespace
+
+fs::path DataFolderOfChild()
+{
+    const char* data = std::getenv("XDG_DATA_HOME");
+    return data ? fs::path(data) : fs::path();
+}
+
+gid_t SecondGroup()
+{
+    gid_t groups[64];
+    const int n = ::getgroups(64, groups);
+    for (int i = 0; i < n; ++i)
+        if (groups[i] != ::getegid())
+            return groups[i];
+    return ::getegid();
+}
+
+void GiveTo(const fs::path& path, uid_t owner, gid_t group)
+{
+    if (::lchown(path.c_str(), owner, group) != 0)
+        throw std::runtime_error("cannot give " + path.string() + " away: " + std::strerror(errno));
+}
+
+std::string InChildAsUser(const std::function<std::string()>& body, const std::function<void()>& asRoot,
+                          bool needsSecondGroup)
+{
+    const bool root = ::geteuid() == 0;
+    if (asRoot && !root)
+        return "SKIP: making another user's files (the teacher's, a planted link) needs root";
+    std::string tmpl = (fs::temp_directory_path() / "vistrel-user-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data()))
+        return "no scratch folder";
+    const fs::path top = tmpl, work = top / "work", data = top / "data";
+    fs::create_directories(work);
+    fs::create_directories(data);
+    ::chmod(top.c_str(), 0755);
+    if (root) {
+        ::chown(work.c_str(), Nobody, NoGroup);
+        ::chown(data.c_str(), Nobody, NoGroup);
+    }
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return "no pipe";
+    std::fflush(nullptr);  // nothing of this process's buffers may come out again in the child
+    const pid_t child = ::fork();
+    if (child < 0)
+        return "no fork";
+    if (child == 0) {
+        ::close(channel[0]);
+        auto say = [&](const std::string& text) {
+            [[maybe_unused]] const ssize_t n = ::write(channel[1], text.data(), text.size());
+            ::_exit(0);
+        };
+        try {
+            if (::chdir(work.c_str()) != 0)
+                say("cannot work in the scratch folder");
+            ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+            if (asRoot)
+                asRoot();
+            if (root) {
+                const gid_t groups[] = {ClassGroup};
+                if (::setgroups(1, groups) != 0 || ::setgid(NoGroup) != 0 || ::setuid(Nobody) != 0)
+                    say(std::string("cannot become the user nobody: ") + std::strerror(errno));
+                if (::geteuid() == 0)
+                    say("still root");
+            } else if (needsSecondGroup && SecondGroup() == ::getegid()) {
+                say("SKIP: the user has no second group");
+            }
+            say(body());
+        } catch (const std::exception& e) {
+            say(std::string("exception: ") + e.what());
+        }
+    }
+    ::close(channel[1]);
+    std::string report;
+    char buffer[512];
+    ssize_t n;
+    while ((n = ::read(channel[0], buffer, sizeof buffer)) > 0)
+        report.append(buffer, static_cast<std::size_t>(n));
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        report += " (the child process died)";
+    openUp(top);
+    std::error_code ec;
+    fs::remove_all(top, ec);
+    return report;
+}
