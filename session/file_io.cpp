@@ -708,15 +708,25 @@ namespace {
 RollBack rollBackAt(const Place& place)
 {
     RollBack result = RollBack::NothingToDo;
-    const std::string data = dataBackupFolder();
     struct Where {
         int folder;
         std::string name;
     };
-    Fd dataFolder(data.empty() ? -1 : openAt(AT_FDCWD, data.c_str(), FolderOnly | O_DIRECTORY));
-    std::vector<Where> places = {{place.folder.get(), besideBackupName(place.name)}};
-    if (dataFolder)
-        places.push_back({dataFolder.get(), dataBackupName(place)});
+    // Almost always there is no backup: a look at each name, before anything is opened, says so.
+    std::vector<Where> places;
+    struct stat seen {};
+    if (std::string beside = besideBackupName(place.name);
+        ::fstatat(place.folder.get(), beside.c_str(), &seen, AT_SYMLINK_NOFOLLOW) == 0)
+        places.push_back({place.folder.get(), std::move(beside)});
+    Fd dataFolder;
+    if (const std::string data = dataBackupFolder(); !data.empty()) {
+        std::string name = dataBackupName(place);
+        if (::fstatat(AT_FDCWD, (data + "/" + name).c_str(), &seen, AT_SYMLINK_NOFOLLOW) == 0) {
+            dataFolder = Fd(openAt(AT_FDCWD, data.c_str(), FolderOnly | O_DIRECTORY));
+            if (dataFolder)
+                places.push_back({dataFolder.get(), std::move(name)});
+        }
+    }
     for (const Where& where : places) {
         Fd backup(openAt(where.folder, where.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK));
         struct stat st {};
@@ -741,8 +751,30 @@ RollBack rollBackAt(const Place& place)
 }
 } // namespace
 
+namespace {
+// Whether `path` may have the backup of a killed rewrite, by a look at the names alone: there almost
+// never is one, and a login then opens nothing more than the session file. A name that is a link, or
+// a data folder that holds backups, sends the caller the whole way.
+bool mayHaveBackup(const std::string& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || S_ISLNK(st.st_mode))
+        return S_ISLNK(st.st_mode);
+    const std::size_t slash = path.rfind('/');
+    const std::string beside = slash == std::string::npos
+        ? besideBackupName(path)
+        : path.substr(0, slash + 1) + besideBackupName(path.substr(slash + 1));
+    if (::lstat(beside.c_str(), &st) == 0)
+        return true;
+    const std::string data = dataBackupFolder();
+    return !data.empty() && ::stat(data.c_str(), &st) == 0;
+}
+} // namespace
+
 RollBack RollBackInterruptedRewrite(const std::string& path)
 {
+    if (!mayHaveBackup(path))
+        return RollBack::NothingToDo;
     std::string problem;
     const std::optional<Place> place = findPlace(path, problem);
     if (!place || !place->exists || !S_ISREG(place->st.st_mode))

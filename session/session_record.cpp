@@ -71,25 +71,20 @@ std::string SessionFileName(std::string_view reference)
 }
 
 namespace {
-// One whole record from an open file into `into`; false, with `into` unchanged, when the file is not a
-// plain file of exactly one record or does not give all of it. One more byte is asked for, so that a
-// file that grew since it was opened is found too.
+// One whole record from an open file straight into `into` (no second copy of 300 kB), and then one
+// more byte, so that a file that grew since it was opened is found too: never more than a record and a
+// byte is read. False when the file is not a plain file of exactly one record or does not give all of
+// it; `into` is then unchanged, or emptied where the file changed while it was read.
 bool readOneRecord(FileForReading& file, SessionRecord& into)
 {
     const FileStamp& stamp = file.Stamp();
     if (!file.IsOpen() || !stamp.regular || stamp.size != static_cast<std::int64_t>(sizeof(SessionRecord)))
         return false;
-    // One scratch copy serves every load (the program has one thread), so no load allocates 300 kB;
-    // on a cache line, as the kernel copies a file into it fastest so.
-    struct Scratch {
-        SessionRecord record;
-        char oneMore;
-    };
-    alignas(64) static Scratch scratch;
-    static_assert(offsetof(Scratch, oneMore) == sizeof(SessionRecord));
-    if (file.ReadInto(&scratch, sizeof(SessionRecord) + 1) != sizeof(SessionRecord))
+    char oneMore = 0;
+    if (file.ReadInto(&into, sizeof(SessionRecord)) != sizeof(SessionRecord) || file.ReadInto(&oneMore, 1) != 0) {
+        std::memset(static_cast<void*>(&into), 0, sizeof into);
         return false;
-    std::memcpy(&into, &scratch.record, sizeof(SessionRecord));
+    }
     return true;
 }
 } // namespace
