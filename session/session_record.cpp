@@ -74,7 +74,8 @@ namespace {
 // One whole record from an open file straight into `into` (no second copy of 300 kB), and then one
 // more byte, so that a file that grew since it was opened is found too: never more than a record and a
 // byte is read. False when the file is not a plain file of exactly one record or does not give all of
-// it; `into` is then unchanged, or emptied where the file changed while it was read.
+// it; `into` is then unchanged, or, where the read itself failed or the file changed while it was
+// read, back to its state at program start: never a part of one record over another.
 bool readOneRecord(FileForReading& file, SessionRecord& into)
 {
     const FileStamp& stamp = file.Stamp();

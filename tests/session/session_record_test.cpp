@@ -356,14 +356,13 @@ TEST_F(SessionFileTest, FileSavedAWhileAgoIsReadWholeOrNotAtAll)
     EXPECT_EQ(LoadSession("OLD"), LoadOutcome::Loaded);
     EXPECT_EQ(recordBytes(), image);
 
-    // A disc error halfway through: not a byte of the half-read record is taken, never a mix of two
-    // sessions; the file counts as damaged.
+    // A disc error halfway through: not a byte of the half-read record is kept, never a mix of two
+    // sessions; the record goes back to its state at program start and the file counts as damaged.
     Record.reference.assign("OTHER");
-    const std::string other = recordBytes();
     ReadFaultAfterBytes = 150000;
     EXPECT_EQ(LoadSession("OLD"), LoadOutcome::Damaged);
     ReadFaultAfterBytes = NoReadFault;
-    EXPECT_EQ(recordBytes(), other);
+    EXPECT_EQ(recordBytes(), std::string(sizeof(SessionRecord), '\0'));
     EXPECT_EQ(LoadSession("OLD"), LoadOutcome::Loaded);
     EXPECT_EQ(recordBytes(), image);
 }
