@@ -243,8 +243,7 @@ const Plot plots[] = {
 class AccessibilityTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ScratchDirectory> dir;
-    std::unique_ptr<RecordingDialogs> dialogs;
+    std::unique_ptr<FreshStart> fresh;
 
 private slots:
     void initTestCase()
@@ -255,16 +254,12 @@ private slots:
 
     void init()
     {
-        dir = std::make_unique<ScratchDirectory>();
-        ResetProgramState();
-        ResetMeasurements();
-        dialogs = std::make_unique<RecordingDialogs>();
+        fresh = std::make_unique<FreshStart>();
     }
 
     void cleanup()
     {
-        dialogs.reset();
-        dir.reset();
+        fresh.reset();
     }
 
     void everyControlHasANameAndNoTwoSayTheSame_data()

@@ -145,8 +145,7 @@ const Case cases[] = {
 class FocusMarkTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ScratchDirectory> dir;
-    std::unique_ptr<RecordingDialogs> dialogs;
+    std::unique_ptr<FreshStart> fresh;
 
 private slots:
     void initTestCase()
@@ -158,18 +157,14 @@ private slots:
 
     void init()
     {
-        dir = std::make_unique<ScratchDirectory>();
-        ResetProgramState();
-        ResetMeasurements();
-        dialogs = std::make_unique<RecordingDialogs>();
+        fresh = std::make_unique<FreshStart>();
         SetFocusMarkMode(FocusMarkMode::Always);
     }
 
     void cleanup()
     {
         SetFocusMarkMode(FocusMarkMode::AfterKeyPress);
-        dialogs.reset();
-        dir.reset();
+        fresh.reset();
     }
 
     void markStandsOutOnEverySide_data()

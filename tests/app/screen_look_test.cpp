@@ -89,8 +89,7 @@ bool screenFamilyInstalled() { return QFontInfo(ScreenFont()).family() == QStrin
 class ScreenLookTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ScratchDirectory> dir;
-    std::unique_ptr<RecordingDialogs> dialogs;
+    std::unique_ptr<FreshStart> fresh;
 
 private slots:
     void initTestCase()
@@ -102,16 +101,12 @@ private slots:
 
     void init()
     {
-        dir = std::make_unique<ScratchDirectory>();
-        ResetProgramState();
-        ResetMeasurements();
-        dialogs = std::make_unique<RecordingDialogs>();
+        fresh = std::make_unique<FreshStart>();
     }
 
     void cleanup()
     {
-        dialogs.reset();
-        dir.reset();
+        fresh.reset();
     }
 
     // A box ticked for an earlier student and disabled now reads grey beside a live one.

@@ -66,6 +66,19 @@ std::string WorkKeptNotice(const std::filesystem::path& recovered);
 // The whole Record to zero bytes and the program-wide values to their start values; no session
 // file read or written yet, no recovery file made.
 void ResetProgramState();
+
+// One test's fresh start: a scratch working folder, the program's state and measurements as at start,
+// and a recorder answering every message box. Ends in reverse: the recorder, then the folder.
+struct FreshStart {
+    FreshStart()
+    {
+        ResetProgramState();
+        ResetMeasurements();
+    }
+    ScratchDirectory dir;
+    RecordingDialogs dialogs;
+};
+
 // Reads a whole file as bytes ("" when missing).
 std::string ReadFileBytes(const std::filesystem::path& path);
 // Writes bytes to a file, replacing it.
