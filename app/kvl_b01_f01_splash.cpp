@@ -4,6 +4,7 @@
 #include "appcore/version.h"
 #include "session/session_record.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -84,20 +85,23 @@ QPixmap DrawSplashLogo()
     f.setBold(false);
     p.setFont(f);
     p.setPen(QColor(80, 80, 80));
-    p.drawText(QRect(0, 226, 280, 20), Qt::AlignCenter, QStringLiteral("UV-Vis absorption spectroscopy"));
+    p.drawText(QRect(0, 226, 280, 20), Qt::AlignCenter, QCoreApplication::translate("TFRMSP", "UV-Vis absorption spectroscopy"));
     return pix;
 }
 
 TFRMSP::TFRMSP()
-    : VistrelForm(QStringLiteral("Havermoor Limited - Vistrel"), ScreenColors::White, true)
+    : VistrelForm(QCoreApplication::translate("TFRMSP", "Havermoor Limited - Vistrel"), ScreenColors::White, true)
 {
     setObjectName(QStringLiteral("FRMSP"));
     Image1 = makeLabel(this, "Image1", {}, 120, 20, 384, 256);
     Image1->setPixmap(DrawSplashLogo());
+    //: Splash screen, Label1: three lines in 263 x 39 px, %1 the version
     Label1 = makeLabel(this, "Label1",
-                       QStringLiteral("Havermoor Limited\nVistrel\nVersion " VISTREL_DISPLAY_VERSION " (C++ / Qt edition)"), 200, 290, 263, 39);
+                       QCoreApplication::translate("TFRMSP", "Havermoor Limited\nVistrel\nVersion %1 (C++ / Qt edition)")
+                           .arg(QStringLiteral(VISTREL_DISPLAY_VERSION)), 200, 290, 263, 39);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Loading :"), 72, 347, 44, 13);
+    //: Splash screen, control Label2
+    Label2 = makeLabel(this, "Label2", QCoreApplication::translate("TFRMSP", "Loading :"), 72, 347, 44, 13);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setGeometry(120, 345, 384, 20);
@@ -112,7 +116,8 @@ TFRMSP::TFRMSP()
     Label3->setStyleSheet(QStringLiteral("color: #0000FF;"));
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    Label4 = makeLabel(this, "Label4", QStringLiteral("Beer-Lambert Law and Identification\nof an Unknown Mixture."), 154,
+    //: Splash screen, control Label4
+    Label4 = makeLabel(this, "Label4", QCoreApplication::translate("TFRMSP", "Beer-Lambert Law and Identification\nof an Unknown Mixture."), 154,
                        430, 306, 46);
     QFont mid(QStringLiteral("Tahoma"));
     mid.setPixelSize(19);

@@ -1,9 +1,11 @@
 // Vistrel: the desktop program.
 //   vistrel              works in the current folder when it holds Sessions, else in the per-user data folder
 //   vistrel -C DIR       works in DIR (the folder that holds Sessions); refuses a DIR without Sessions
+//   vistrel --lang CODE  speaks CODE (de, fr, es, pt_BR, zh_CN, en) instead of the system's language
 //   vistrel --help, --version   answer on standard output without a window
 // The per-user folder gets Sessions, with the demonstration session DEMO in it, on the first start.
 #include "app/class_folder_check.h"
+#include "app/forms/language.h"
 #include "app/forms/qt_dialogs.h"
 #include "app/forms/shell.h"
 #include "app/startup.h"
@@ -14,6 +16,7 @@
 #include <QDir>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -24,7 +27,7 @@ int answerWithoutWindow(const char* option)
         std::printf("vistrel %s\n", VISTREL_VERSION);
         return 0;
     }
-    std::fputs("Usage: vistrel [-C DIR]\n"
+    std::fputs("Usage: vistrel [-C DIR] [--lang CODE]\n"
                "\n"
                "Vistrel, a teaching simulator of one UV-Vis absorption spectroscopy exercise.\n"
                "\n"
@@ -32,12 +35,17 @@ int answerWithoutWindow(const char* option)
                "              one). Without it Vistrel works in the current folder when that holds\n"
                "              Sessions, else in its per-user folder ~/.local/share/vistrel\n"
                "              ($XDG_DATA_HOME/vistrel).\n"
+               "  --lang CODE speak the language CODE instead of the system's (LANGUAGE, LC_ALL,\n"
+               "              LC_MESSAGES, LANG); files are the same in every language\n"
                "  --version   print the version\n"
                "  -h, --help  print this help\n"
                "\n"
                "Teachers: vistrel-admin creates sessions, follows the class and grades the Unknown\n"
                "(vistrel-admin --help).\n",
                stdout);
+    std::fputs("\nLanguages:\n", stdout);
+    for (const QString& code : Languages())
+        std::printf("  %-10s  %s\n", qPrintable(code), qPrintable(LanguageName(code)));
     return 0;
 }
 } // namespace
@@ -45,7 +53,7 @@ int answerWithoutWindow(const char* option)
 int main(int argc, char* argv[])
 {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-C") == 0) {
+        if (std::strcmp(argv[i], "-C") == 0 || std::strcmp(argv[i], "--lang") == 0) {
             ++i;  // its value is a folder, whatever it is called
             continue;
         }
@@ -58,6 +66,19 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("vistrel"));
     QApplication::setOrganizationName(QStringLiteral("vistrel"));
     QApplication::setApplicationVersion(QStringLiteral(VISTREL_DISPLAY_VERSION));
+
+    QString language = SystemLanguage([](const char* name) { return QString::fromLocal8Bit(qgetenv(name)); });
+    if (const qsizetype at = QApplication::arguments().indexOf(QStringLiteral("--lang"));
+        at >= 0 && at + 1 < QApplication::arguments().size()) {
+        const QString asked = QApplication::arguments().at(at + 1);
+        language = MatchLanguage(asked);
+        if (language.isEmpty()) {
+            std::fprintf(stderr, "vistrel: no language %s; going on in English. Languages: %s\n", qPrintable(asked),
+                         qPrintable(Languages().join(QStringLiteral(", "))));
+            language = QStringLiteral("en");
+        }
+    }
+    UseLanguage(language);
 
     QtDialogs dialogs;
     InstallDialogs(&dialogs);

@@ -1,6 +1,7 @@
 # Sourced by ./run, ./test and ./bench: installs the Debian packages the build needs when missing.
 VISTREL_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libsodium-dev libgtest-dev libgmock-dev
-  libbenchmark-dev fonts-wine libcli11-dev libeigen3-dev)
+  libbenchmark-dev fonts-wine libcli11-dev libeigen3-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-wqy-microhei)
 
 vistrel_install_packages() {
   local missing=() pkg

@@ -2,6 +2,7 @@
 
 #include "app/forms/shell.h"
 
+#include <QCoreApplication>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QHash>
@@ -50,7 +51,9 @@ public:
         switch (t) {
         case QAccessible::Name:
             return box()->accessibleName().isEmpty() ? box()->text() : box()->accessibleName();
-        case QAccessible::Description: return box()->isChecked() ? QStringLiteral("done") : QStringLiteral("not done");
+        case QAccessible::Description: //: What a screen reader says of a step's done-tick
+            return box()->isChecked() ? QCoreApplication::translate("FormControls", "done")
+                                      : QCoreApplication::translate("FormControls", "not done");
         default: return QAccessibleWidget::text(t);
         }
     }

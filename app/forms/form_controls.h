@@ -101,7 +101,9 @@ protected:
 // point a key moves the cursor at `index` to, held to the range; nothing for any other key.
 std::optional<int> PlotCursorKey(int key, int index, int first, int last);
 // What a screen reader is told of those keys.
-inline constexpr char PlotCursorKeysText[] = "Left and Right move the cursor by 0.5 nm, Page Up and Page Down by 10 nm.";
+//: What a screen reader says of the keys of a spectrum plot
+inline constexpr char PlotCursorKeysText[] =
+    QT_TRANSLATE_NOOP("FormControls", "Left and Right move the cursor by 0.5 nm, Page Up and Page Down by 10 nm.");
 
 // A named label that shows its text as typed: "<b>" or "&lt;" in a name is text, never markup.
 QLabel* NewLabel(QWidget* parent, const char* name, const QString& text);

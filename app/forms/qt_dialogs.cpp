@@ -1,6 +1,7 @@
 #include "app/forms/qt_dialogs.h"
 
 #include "app/forms/keyboard_access.h"
+#include "app/forms/language.h"
 #include "app/forms/shell.h"
 
 #include <QApplication>
@@ -18,14 +19,14 @@ QWidget* activeScreen()
 
 void QtDialogs::notice(std::string_view text)
 {
-    QMessageBox box(QMessageBox::Information, DisplayText(MessageCaption), DisplayText(text), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Information, ModelText(MessageCaption), ModelText(text), QMessageBox::Ok,
                     activeScreen());
     ExecReturningFocus(box);
 }
 
 bool QtDialogs::confirm(std::string_view text)
 {
-    QMessageBox box(QMessageBox::Warning, DisplayText(MessageCaption), DisplayText(text),
+    QMessageBox box(QMessageBox::Warning, ModelText(MessageCaption), ModelText(text),
                     QMessageBox::Yes | QMessageBox::No, activeScreen());
     box.setDefaultButton(QMessageBox::No);
     // The focus goes back to the control that asked.

@@ -1,5 +1,7 @@
 #include "app/forms/shell.h"
 
+#include "app/forms/language.h"
+
 #include "app/forms/accessible_text.h"
 #include "app/forms/keyboard_access.h"
 
@@ -162,6 +164,7 @@ void ShowScreen(int target)
     next->setEnabled(true);
     next->show();
     next->Refresh();
+    FitTranslatedCaptions(next);
 
     // Shown before the others are hidden, so there is never a moment without a window.
     for (VistrelForm* form : screens)

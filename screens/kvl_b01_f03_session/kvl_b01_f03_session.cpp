@@ -2,12 +2,14 @@
 
 #include "app/forms/accessible_text.h"
 #include "app/forms/form_controls.h"
+#include "app/forms/language.h"
 #include "appcore/supervisor_settings.h"
 #include "model/session_control.h"
 #include "session/dialogs.h"
 #include "session/session_record.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -16,48 +18,59 @@
 TFRMSC* FRMSC = nullptr;
 
 namespace {
-constexpr std::string_view AdviceText =
-    "Don't forget to read the pdf file:\r\n\"Getting Started\", available from the\r\nSTART menu in the Kavlo folder.\r\n\r\nADVICE FOR DEMO\r\n\r\nTo run the demonstration session,\r\nuse \"Session Reference\" = \"DEMO\" \r\nand leave the \"Password\" blank (i.e.\r\nno password). To start, press the\r\n<Student Login> button.\r\n\r\nADVICE FOR STUDENTS\r\n\r\nYour supervisor will have created a\r\nsession file specifically tailored for\r\nyou. To start your measurement\r\nsession, you will need to enter the\r\n\"Session Reference\" and \"Password\"\r\nissued to you, then press the\r\n<Student Login> button.\r\n\r\nADVICE FOR SUPERVISORS\r\n\r\nWhen you login as a supervisor, you\r\ncan create session files tailored for\r\nindividual students.";
+//: Session control screen, the advice panel LabelM1: 176 x 390 px, about 36 characters a line, 30 lines
+const char* const AdviceText = QT_TRANSLATE_NOOP(
+    "TFRMSC",
+    "Don't forget to read the pdf file:\r\n\"Getting Started\", available from the\r\nSTART menu in the Kavlo folder.\r\n\r\nADVICE FOR DEMO\r\n\r\nTo run the demonstration session,\r\nuse \"Session Reference\" = \"DEMO\" \r\nand leave the \"Password\" blank (i.e.\r\nno password). To start, press the\r\n<Student Login> button.\r\n\r\nADVICE FOR STUDENTS\r\n\r\nYour supervisor will have created a\r\nsession file specifically tailored for\r\nyou. To start your measurement\r\nsession, you will need to enter the\r\n\"Session Reference\" and \"Password\"\r\nissued to you, then press the\r\n<Student Login> button.\r\n\r\nADVICE FOR SUPERVISORS\r\n\r\nWhen you login as a supervisor, you\r\ncan create session files tailored for\r\nindividual students.");
 // What a screen reader says after each Go, View and Delete: the step it acts on, for the sample and the
 // measurement number the lists show.
 void describeSteps(TFRMSC& f)
 {
     const QString sample = f.ComboBoxB1->currentText();
     const bool unknown = f.ComboBoxB1->currentIndex() == Unknown - 1;
-    const QString of = unknown ? QStringLiteral("the Unknown mixture") : sample;
-    const QString dilution = QStringLiteral("dilution %1 of %2").arg(f.ComboBoxC1->currentText(), of);
-    const QString spectrum = unknown ? QStringLiteral("the spectrum of the Unknown mixture")
-                                     : QStringLiteral("the spectrum of ") + dilution;
-    Describe(f.ButtonB1G, {}, QStringLiteral("Go: prepare a stock solution of ") + of);
-    Describe(f.ButtonB1V, {}, QStringLiteral("View: view the stock solution of ") + of);
-    Describe(f.ButtonB1D, {}, QStringLiteral("Delete: delete the stock solution of ") + of);
-    Describe(f.ButtonC1G, {}, QStringLiteral("Go: prepare ") + dilution);
-    Describe(f.ButtonC1V, {}, QStringLiteral("View: view ") + dilution);
-    Describe(f.ButtonC1D, {}, QStringLiteral("Delete: delete ") + dilution);
-    Describe(f.ButtonC2G, {}, QStringLiteral("Go: measure ") + spectrum);
-    Describe(f.ButtonC2V, {}, QStringLiteral("View: view ") + spectrum);
-    Describe(f.ButtonC2D, {}, QStringLiteral("Delete: delete ") + spectrum);
+    const QString of = unknown ? QCoreApplication::translate("TFRMSC", "the Unknown mixture") : sample;
+    const QString dilution = QCoreApplication::translate("TFRMSC", "dilution %1 of %2").arg(f.ComboBoxC1->currentText(), of);
+    const QString spectrum = unknown ? QCoreApplication::translate("TFRMSC", "the spectrum of the Unknown mixture")
+                                     : QCoreApplication::translate("TFRMSC", "the spectrum of %1").arg(dilution);
+    //: Session control screen, what a screen reader says of ButtonB1G
+    Describe(f.ButtonB1G, {}, QCoreApplication::translate("TFRMSC", "Go: prepare a stock solution of %1").arg(of));
+    //: Session control screen, what a screen reader says of ButtonB1V
+    Describe(f.ButtonB1V, {}, QCoreApplication::translate("TFRMSC", "View: view the stock solution of %1").arg(of));
+    //: Session control screen, what a screen reader says of ButtonB1D
+    Describe(f.ButtonB1D, {}, QCoreApplication::translate("TFRMSC", "Delete: delete the stock solution of %1").arg(of));
+    //: Session control screen, what a screen reader says of ButtonC1G
+    Describe(f.ButtonC1G, {}, QCoreApplication::translate("TFRMSC", "Go: prepare %1").arg(dilution));
+    //: Session control screen, what a screen reader says of ButtonC1V
+    Describe(f.ButtonC1V, {}, QCoreApplication::translate("TFRMSC", "View: view %1").arg(dilution));
+    //: Session control screen, what a screen reader says of ButtonC1D
+    Describe(f.ButtonC1D, {}, QCoreApplication::translate("TFRMSC", "Delete: delete %1").arg(dilution));
+    //: Session control screen, what a screen reader says of ButtonC2G
+    Describe(f.ButtonC2G, {}, QCoreApplication::translate("TFRMSC", "Go: measure %1").arg(spectrum));
+    //: Session control screen, what a screen reader says of ButtonC2V
+    Describe(f.ButtonC2V, {}, QCoreApplication::translate("TFRMSC", "View: view %1").arg(spectrum));
+    //: Session control screen, what a screen reader says of ButtonC2D
+    Describe(f.ButtonC2D, {}, QCoreApplication::translate("TFRMSC", "Delete: delete %1").arg(spectrum));
 }
 } // namespace
 
 TFRMSC::TFRMSC()
-    : VistrelForm(QStringLiteral("Kavlo - Vistrel - Session Control"), ScreenColors::Aqua)
+    : VistrelForm(QCoreApplication::translate("TFRMSC", "Kavlo - Vistrel - Session Control"), ScreenColors::Aqua)
 {
     setObjectName(QStringLiteral("FRMSC"));
 
     auto bevel = [this](const char* name, int x, int y, int w, int h) { return PlaceBevel(this, name, {x, y, w, h}); };
     auto label = [this](const char* name, int x, int y, const char* caption, const QColor& colour = Qt::black) {
-        QLabel* l = PlaceLabel(this, name, {x, y}, QString::fromUtf8(caption));
+        QLabel* l = PlaceLabel(this, name, {x, y}, *caption ? QCoreApplication::translate("TFRMSC", caption) : QString());
         SetTextColour(l, colour);
         return l;
     };
     auto button = [this](const char* name, int x, int y, int w, int h, const char* caption) {
-        return PlaceButton(this, name, {x, y, w, h}, QString::fromLatin1(caption));
+        return PlaceButton(this, name, {x, y, w, h}, QCoreApplication::translate("TFRMSC", caption));
     };
     auto edit = [this](const char* name, int x, int y, int w, int h) { return PlaceEdit(this, name, {x, y, w, h}); };
     // The done-ticks of the steps: indicators, never switches.
     auto checkBox = [this](const char* name, int x, int y, const char* caption) {
-        auto* c = new IndicatorBox(QString::fromLatin1(caption), this);
+        auto* c = new IndicatorBox(QCoreApplication::translate("TFRMSC", caption), this);
         c->setObjectName(QString::fromLatin1(name));
         c->move(x, y);
         c->adjustSize();
@@ -74,54 +87,78 @@ TFRMSC::TFRMSC()
     };
 
     BevelA = bevel("BevelA", 16, 16, 376, 130);
-    LabelA1 = label("LabelA1", 48, 32, "Session reference:");
-    LabelA2 = label("LabelA2", 48, 59, "Password:");
-    LabelA3 = label("LabelA3", 48, 86, "Student name:");
+    //: Session control screen, control LabelA1
+    LabelA1 = label("LabelA1", 48, 32, QT_TRANSLATE_NOOP("TFRMSC", "Session reference:"));
+    //: Session control screen, control LabelA2
+    LabelA2 = label("LabelA2", 48, 59, QT_TRANSLATE_NOOP("TFRMSC", "Password:"));
+    //: Session control screen, control LabelA3
+    LabelA3 = label("LabelA3", 48, 86, QT_TRANSLATE_NOOP("TFRMSC", "Student name:"));
     EditA1 = edit("EditA1", 184, 28, 192, 21);
     UpperCaseEntry(EditA1);
     EditA2 = edit("EditA2", 184, 54, 192, 21);
     PasswordEntry(EditA2);
     LabelA4 = label("LabelA4", 190, 86, "");
-    ButtonA1 = button("ButtonA1", 48, 112, 100, 25, "Supervisor Login");
-    ButtonA2 = button("ButtonA2", 276, 112, 100, 25, "Student Login");
+    //: Session control screen, control ButtonA1, 100 px wide
+    ButtonA1 = button("ButtonA1", 48, 112, 100, 25, QT_TRANSLATE_NOOP("TFRMSC", "Supervisor Login"));
+    //: Session control screen, control ButtonA2, 100 px wide
+    ButtonA2 = button("ButtonA2", 276, 112, 100, 25, QT_TRANSLATE_NOOP("TFRMSC", "Student Login"));
 
     BevelB = bevel("BevelB", 16, 160, 376, 104);
-    LabelB0 = label("LabelB0", 48, 171, "Step 1 - Select the sample and prepare a stock solution", ScreenColors::Blue);
+    //: Session control screen, control LabelB0
+    LabelB0 = label("LabelB0", 48, 171, QT_TRANSLATE_NOOP("TFRMSC", "Step 1 - Select the sample and prepare a stock solution"), ScreenColors::Blue);
     ComboBoxB1 = comboBox("ComboBoxB1", 48, 199, 136, 21,
-                          {QStringLiteral("Acenaphthene"), QStringLiteral("Anthracene"), QStringLiteral("Perylene"),
-                           QStringLiteral("Unknown")});
-    CheckBoxB1 = checkBox("CheckBoxB1", 48, 231, "Stock solution prepared");
-    ButtonB1G = button("ButtonB1G", 184, 227, 48, 25, "Go");
-    ButtonB1V = button("ButtonB1V", 254, 227, 48, 25, "View");
-    ButtonB1D = button("ButtonB1D", 328, 227, 48, 25, "Delete");
+                          {QCoreApplication::translate("TFRMSC", "Acenaphthene"), QCoreApplication::translate("TFRMSC", "Anthracene"), QCoreApplication::translate("TFRMSC", "Perylene"),
+                           QCoreApplication::translate("TFRMSC", "Unknown")});
+    //: Session control screen, control CheckBoxB1
+    CheckBoxB1 = checkBox("CheckBoxB1", 48, 231, QT_TRANSLATE_NOOP("TFRMSC", "Stock solution prepared"));
+    //: Session control screen, control ButtonB1G, 48 px wide
+    ButtonB1G = button("ButtonB1G", 184, 227, 48, 25, QT_TRANSLATE_NOOP("TFRMSC", "Go"));
+    //: Session control screen, control ButtonB1V, 48 px wide
+    ButtonB1V = button("ButtonB1V", 254, 227, 48, 25, QT_TRANSLATE_NOOP("TFRMSC", "View"));
+    //: Session control screen, control ButtonB1D, 48 px wide
+    ButtonB1D = button("ButtonB1D", 328, 227, 48, 25, QT_TRANSLATE_NOOP("TFRMSC", "Delete"));
 
     BevelC = bevel("BevelC", 16, 278, 376, 154);
-    LabelC0 = label("LabelC0", 48, 290, "Step 2 - Prepare and measure an absorption sample", ScreenColors::Blue);
+    //: Session control screen, control LabelC0
+    LabelC0 = label("LabelC0", 48, 290, QT_TRANSLATE_NOOP("TFRMSC", "Step 2 - Prepare and measure an absorption sample"), ScreenColors::Blue);
     QStringList slotItems;
     for (int s = 1; s <= SlotCount; ++s)
         slotItems << QStringLiteral("%1").arg(s, 2, 10, QLatin1Char('0'));
     ComboBoxC1 = comboBox("ComboBoxC1", 48, 322, 51, 21, slotItems);
-    LabelC1 = label("LabelC1", 112, 326, "Measurement number (01 to 10)");
-    CheckBoxC1 = checkBox("CheckBoxC1", 48, 362, "Dilution prepared");
-    ButtonC1G = button("ButtonC1G", 184, 358, 48, 25, "Go");
-    ButtonC1V = button("ButtonC1V", 256, 358, 48, 25, "View");
-    ButtonC1D = button("ButtonC1D", 328, 358, 48, 25, "Delete");
-    CheckBoxC2 = checkBox("CheckBoxC2", 48, 402, "Spectrum measured");
-    ButtonC2G = button("ButtonC2G", 184, 398, 48, 25, "Go");
-    ButtonC2V = button("ButtonC2V", 256, 398, 48, 25, "View");
-    ButtonC2D = button("ButtonC2D", 328, 398, 48, 25, "Delete");
+    //: Session control screen, control LabelC1
+    LabelC1 = label("LabelC1", 112, 326, QT_TRANSLATE_NOOP("TFRMSC", "Measurement number (01 to 10)"));
+    //: Session control screen, control CheckBoxC1
+    CheckBoxC1 = checkBox("CheckBoxC1", 48, 362, QT_TRANSLATE_NOOP("TFRMSC", "Dilution prepared"));
+    //: Session control screen, control ButtonC1G, 48 px wide
+    ButtonC1G = button("ButtonC1G", 184, 358, 48, 25, QT_TRANSLATE_NOOP("TFRMSC", "Go"));
+    //: Session control screen, control ButtonC1V, 48 px wide
+    ButtonC1V = button("ButtonC1V", 256, 358, 48, 25, QT_TRANSLATE_NOOP("TFRMSC", "View"));
+    //: Session control screen, control ButtonC1D, 48 px wide
+    ButtonC1D = button("ButtonC1D", 328, 358, 48, 25, QT_TRANSLATE_NOOP("TFRMSC", "Delete"));
+    //: Session control screen, control CheckBoxC2
+    CheckBoxC2 = checkBox("CheckBoxC2", 48, 402, QT_TRANSLATE_NOOP("TFRMSC", "Spectrum measured"));
+    //: Session control screen, control ButtonC2G, 48 px wide
+    ButtonC2G = button("ButtonC2G", 184, 398, 48, 25, QT_TRANSLATE_NOOP("TFRMSC", "Go"));
+    //: Session control screen, control ButtonC2V, 48 px wide
+    ButtonC2V = button("ButtonC2V", 256, 398, 48, 25, QT_TRANSLATE_NOOP("TFRMSC", "View"));
+    //: Session control screen, control ButtonC2D, 48 px wide
+    ButtonC2D = button("ButtonC2D", 328, 398, 48, 25, QT_TRANSLATE_NOOP("TFRMSC", "Delete"));
 
     BevelM = bevel("BevelM", 405, 16, 203, 416);
     LabelM1 = label("LabelM1", 416, 30, "");
-    LabelM1->setText(DisplayText(AdviceText));
+    LabelM1->setText(QCoreApplication::translate("TFRMSC", AdviceText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     LabelM1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LabelM1->setGeometry(416, 30, 176, 390);
     FitCaptionToWidth(LabelM1);
 
-    ButtonM1 = button("ButtonM1", 16, 448, 75, 25, "Export");
-    ButtonM2 = button("ButtonM2", 216, 448, 75, 25, "Reset");
-    ButtonM3 = button("ButtonM3", 317, 448, 75, 25, "Log Out");
-    ButtonM4 = button("ButtonM4", 533, 448, 75, 25, "Exit");
+    //: Session control screen, control ButtonM1, 75 px wide
+    ButtonM1 = button("ButtonM1", 16, 448, 75, 25, QT_TRANSLATE_NOOP("TFRMSC", "Export"));
+    //: Session control screen, control ButtonM2, 75 px wide
+    ButtonM2 = button("ButtonM2", 216, 448, 75, 25, QT_TRANSLATE_NOOP("TFRMSC", "Reset"));
+    //: Session control screen, control ButtonM3, 75 px wide
+    ButtonM3 = button("ButtonM3", 317, 448, 75, 25, QT_TRANSLATE_NOOP("TFRMSC", "Log Out"));
+    //: Session control screen, control ButtonM4, 75 px wide
+    ButtonM4 = button("ButtonM4", 533, 448, 75, 25, QT_TRANSLATE_NOOP("TFRMSC", "Exit"));
 
     QWidget* const tabOrder[] = {EditA1,     EditA2,     ButtonA1,   ButtonA2,   ComboBoxB1, CheckBoxB1,
                                  ButtonB1G,  ButtonB1V,  ButtonB1D,  ComboBoxC1, CheckBoxC1, ButtonC1G,
@@ -134,12 +171,17 @@ TFRMSC::TFRMSC()
     NameByLabel(EditA1, LabelA1);
     NameByLabel(EditA2, LabelA2);
     LabelB0->setBuddy(ComboBoxB1);
-    Describe(ComboBoxB1, QStringLiteral("Sample"), LabelB0->text());
+    //: Session control screen, what a screen reader says of ComboBoxB1
+    Describe(ComboBoxB1, QCoreApplication::translate("TFRMSC", "Sample"), LabelB0->text());
     NameByLabel(ComboBoxC1, LabelC1, LabelC0->text());
-    Describe(ButtonM1, {}, QStringLiteral("Export: write measurements to a report file"));
-    Describe(ButtonM2, {}, QStringLiteral("Reset: erase all the work of this session"));
-    Describe(ButtonM3, {}, QStringLiteral("Log Out: save and end this session"));
-    Describe(ButtonM4, {}, QStringLiteral("Exit: end the program"));
+    //: Session control screen, what a screen reader says of ButtonM1
+    Describe(ButtonM1, {}, QCoreApplication::translate("TFRMSC", "Export: write measurements to a report file"));
+    //: Session control screen, what a screen reader says of ButtonM2
+    Describe(ButtonM2, {}, QCoreApplication::translate("TFRMSC", "Reset: erase all the work of this session"));
+    //: Session control screen, what a screen reader says of ButtonM3
+    Describe(ButtonM3, {}, QCoreApplication::translate("TFRMSC", "Log Out: save and end this session"));
+    //: Session control screen, what a screen reader says of ButtonM4
+    Describe(ButtonM4, {}, QCoreApplication::translate("TFRMSC", "Exit: end the program"));
 
     EditA1->onKeyPress = [this](char key) { EditA1KeyPress(key); };
     EditA2->onKeyPress = [this](char key) { EditA2KeyPress(key); };

@@ -2,11 +2,13 @@
 
 #include "app/forms/accessible_text.h"
 #include "app/forms/form_controls.h"
+#include "app/forms/language.h"
 #include "model/session_generation.h"
 #include "session/dialogs.h"
 #include "session/session_record.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,13 +17,13 @@
 TFRMSU* FRMSU = nullptr;
 
 TFRMSU::TFRMSU()
-    : VistrelForm(QStringLiteral("Vistrel - Supervisor Screen"), ScreenColors::Aqua)
+    : VistrelForm(QCoreApplication::translate("TFRMSU", "Vistrel - Supervisor Screen"), ScreenColors::Aqua)
 {
     setObjectName(QStringLiteral("FRMSU"));
 
     auto bevel = [this](const char* name, int x, int y, int w, int h) { return PlaceBevel(this, name, {x, y, w, h}); };
     auto label = [this](const char* name, int x, int y, const char* caption) {
-        return PlaceLabel(this, name, {x, y}, QString::fromUtf8(caption));
+        return PlaceLabel(this, name, {x, y}, *caption ? QCoreApplication::translate("TFRMSU", caption) : QString());
     };
     auto titleLabel = [&label](const char* name, int x, int y, const char* caption, int pixelSize) {
         QLabel* l = label(name, x, y, caption);
@@ -32,49 +34,61 @@ TFRMSU::TFRMSU()
     };
     auto edit = [this](const char* name, int x, int y, int w, int h) { return PlaceEdit(this, name, {x, y, w, h}); };
     auto button = [this](const char* name, int x, int y, int w, int h, const char* caption) {
-        return PlaceButton(this, name, {x, y, w, h}, QString::fromLatin1(caption));
+        return PlaceButton(this, name, {x, y, w, h}, QCoreApplication::translate("TFRMSU", caption));
     };
 
     BevelA = bevel("BevelA", 80, 16, 458, 88);
     BevelB = bevel("BevelB", 80, 117, 458, 120);
     BevelC = bevel("BevelC", 80, 256, 458, 136);
-    LabelA1 = titleLabel("LabelA1", 102, 24, "Supervisor Session Creation Screen", 16);
+    //: Supervisor screen, control LabelA1
+    LabelA1 = titleLabel("LabelA1", 102, 24, QT_TRANSLATE_NOOP("TFRMSU", "Supervisor Session Creation Screen"), 16);
     LabelA2 = label("LabelA2", 102, 56, "");
-    LabelA2->setText(DisplayText(
+    //: Supervisor screen, the explanation LabelA2 under the title: three lines in 389 x 39 px
+    LabelA2->setText(QCoreApplication::translate("TFRMSU",
         "A different session can be created for each student or group of students running\r\nthe experiment. To "
         "create a session file, simply fill in the details in the form below\r\nthen press the <Generate session "
-        "file> button."));
+        "file> button.").replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     LabelA2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LabelA2->setGeometry(102, 56, 389, 39);
     FitCaptionToWidth(LabelA2);
 
-    LabelB1 = label("LabelB1", 102, 136, "Session reference");
-    LabelB2 = label("LabelB2", 102, 172, "Password");
-    LabelB3 = label("LabelB3", 102, 208, "Student name");
+    //: Supervisor screen, control LabelB1
+    LabelB1 = label("LabelB1", 102, 136, QT_TRANSLATE_NOOP("TFRMSU", "Session reference"));
+    //: Supervisor screen, control LabelB2
+    LabelB2 = label("LabelB2", 102, 172, QT_TRANSLATE_NOOP("TFRMSU", "Password"));
+    //: Supervisor screen, control LabelB3
+    LabelB3 = label("LabelB3", 102, 208, QT_TRANSLATE_NOOP("TFRMSU", "Student name"));
     EditB1 = edit("EditB1", 239, 131, 280, 21);
     UpperCaseEntry(EditB1);
     EditB2 = edit("EditB2", 239, 167, 280, 21);
     EditB3 = edit("EditB3", 238, 203, 280, 21);
 
-    LabelC0 = titleLabel("LabelC0", 102, 272, "For the \"Unknown\" solution - concentrations in micromoles/litre:", 13);
+    //: Supervisor screen, control LabelC0
+    LabelC0 = titleLabel("LabelC0", 102, 272, QT_TRANSLATE_NOOP("TFRMSU", "For the \"Unknown\" solution - concentrations in micromoles/litre:"), 13);
     LabelC0->setGeometry(102, 272, 417, 16);
     FitCaptionToWidth(LabelC0);
-    LabelC1 = label("LabelC1", 102, 302, "Acenaphthene (0.00 - 100.00)");
-    LabelC2 = label("LabelC2", 102, 332, "Anthracene (0.00 - 100.00)");
-    LabelC3 = label("LabelC3", 102, 362, "Perylene (0.00 - 100.00)");
+    //: Supervisor screen, control LabelC1
+    LabelC1 = label("LabelC1", 102, 302, QT_TRANSLATE_NOOP("TFRMSU", "Acenaphthene (0.00 - 100.00)"));
+    //: Supervisor screen, control LabelC2
+    LabelC2 = label("LabelC2", 102, 332, QT_TRANSLATE_NOOP("TFRMSU", "Anthracene (0.00 - 100.00)"));
+    //: Supervisor screen, control LabelC3
+    LabelC3 = label("LabelC3", 102, 362, QT_TRANSLATE_NOOP("TFRMSU", "Perylene (0.00 - 100.00)"));
     EditC1 = edit("EditC1", 443, 297, 75, 21);
     EditC2 = edit("EditC2", 443, 327, 75, 21);
     EditC3 = edit("EditC3", 443, 357, 75, 21);
     for (QLineEdit* e : {EditC1, EditC2, EditC3})
-        e->setText(QStringLiteral("1.00"));
+        e->setText(ScreenNumber(QStringLiteral("1.00")));
 
-    Button1 = button("Button1", 80, 437, 168, 25, "Generate session file");
-    CheckBox1 = new QCheckBox(QStringLiteral("Save Text Record"), this);
+    //: Supervisor screen, control Button1, 168 px wide
+    Button1 = button("Button1", 80, 437, 168, 25, QT_TRANSLATE_NOOP("TFRMSU", "Generate session file"));
+    //: Supervisor screen, control CheckBox1, 106 px wide
+    CheckBox1 = new QCheckBox(QCoreApplication::translate("TFRMSU", "Save Text Record"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setGeometry(264, 441, 106, 19);
     CheckBox1->setCursor(Qt::PointingHandCursor);
     CheckBox1->setChecked(false);
-    Button2 = button("Button2", 463, 437, 75, 25, "Return");
+    //: Supervisor screen, control Button2, 75 px wide
+    Button2 = button("Button2", 463, 437, 75, 25, QT_TRANSLATE_NOOP("TFRMSU", "Return"));
 
     QWidget* const tabOrder[] = {EditB1, EditB2, EditB3, EditC1, EditC2, EditC3, Button1, CheckBox1, Button2};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
@@ -84,11 +98,12 @@ TFRMSU::TFRMSU()
     NameByLabel(EditB1, LabelB1);
     NameByLabel(EditB2, LabelB2);
     NameByLabel(EditB3, LabelB3);
-    const QString inTheUnknown = QStringLiteral("Concentration in the Unknown mixture, micromoles per litre");
+    const QString inTheUnknown = QCoreApplication::translate("TFRMSU", "Concentration in the Unknown mixture, micromoles per litre");
     NameByLabel(EditC1, LabelC1, inTheUnknown);
     NameByLabel(EditC2, LabelC2, inTheUnknown);
     NameByLabel(EditC3, LabelC3, inTheUnknown);
-    Describe(Button2, {}, QStringLiteral("Return to the session control screen"));
+    //: Supervisor screen, what a screen reader says of Button2
+    Describe(Button2, {}, QCoreApplication::translate("TFRMSU", "Return to the session control screen"));
 
     EditB1->onKeyPress = [this](char key) { EditB1KeyPress(key); };
     EditB2->onKeyPress = [this](char key) { EditB2KeyPress(key); };
@@ -106,7 +121,7 @@ void TFRMSU::RefreshSupervisor()
     EditB2->clear();
     EditB3->clear();
     for (QLineEdit* e : {EditC1, EditC2, EditC3})
-        e->setText(QStringLiteral("1.00"));
+        e->setText(ScreenNumber(QStringLiteral("1.00")));
     // Whatever session the record held, every file generated in this visit starts without work.
     ResetMeasurements();
     EditB1->setFocus();
@@ -121,7 +136,7 @@ void TFRMSU::Button1Click()
         t.password = Utf8(EditB2->text());
         t.studentName = Utf8(EditB3->text());
         for (int c = 0; c < 3; ++c)
-            t.concentrations[c] = Utf8(concentrationEdits[c]->text());
+            t.concentrations[c] = TypedNumber(concentrationEdits[c]);
         return t;
     };
 
@@ -134,7 +149,7 @@ void TFRMSU::Button1Click()
             EditB3->setText(qtext(*r.studentName));
         for (int c = 0; c < 3; ++c)
             if (r.concentrations[c])
-                concentrationEdits[c]->setText(qtext(*r.concentrations[c]));
+                concentrationEdits[c]->setText(ScreenNumber(*r.concentrations[c]));
     };
     // The rewritten texts are on screen before a failed save shows "File creation failed.".
     const GenerationResult result = GenerateSession(editTexts(), showTexts);

@@ -7,6 +7,7 @@
 #include "model/spectra_comparison.h"
 #include "session/session_record.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,15 +60,16 @@ std::optional<QString> runRealDialog(QFileDialog& dialog)
 } // namespace
 
 TFRMEX::TFRMEX()
-    : VistrelForm(QStringLiteral("Kavlo - Vistrel - Export"), ScreenColors::Aqua, true)
+    : VistrelForm(QCoreApplication::translate("TFRMEX", "Kavlo - Vistrel - Export"), ScreenColors::Aqua, true)
 {
     setObjectName(QStringLiteral("FRMEX"));
 
     LabelT1 = makeLabel(this, "LabelT1",
-                        DisplayText("The export function allows information about the various measurement sections to "
+                        //: Export screen, the explanation LabelT1 at the top: 2 lines of at most 570 px
+                        QCoreApplication::translate("TFRMEX", "The export function allows information about the various measurement sections to "
                                     "be output. Either \".txt\" or \".csv\"\r\nfiles can be saved. The \".csv\" files "
                                     "can be read by spreadsheets. Check boxes to select sections - then press "
-                                    "<Export>."),
+                                    "<Export>.").replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
                         26, 13);
     LabelT1->setFixedSize(577, 26);
 
@@ -77,13 +79,19 @@ TFRMEX::TFRMEX()
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Bevel1->setGeometry(26, 53, 570, 373);
 
-    ButtonS1 = PlaceButton(this, "ButtonS1", QRect(220, 66, 75, 20), QStringLiteral("Select all"));
-    ButtonS2 = PlaceButton(this, "ButtonS2", QRect(362, 66, 75, 20), QStringLiteral("Clear all"));
+    //: Export screen, control ButtonS1, 75 px wide
+    ButtonS1 = PlaceButton(this, "ButtonS1", QRect(220, 66, 75, 20), QCoreApplication::translate("TFRMEX", "Select all"));
+    //: Export screen, control ButtonS2, 75 px wide
+    ButtonS2 = PlaceButton(this, "ButtonS2", QRect(362, 66, 75, 20), QCoreApplication::translate("TFRMEX", "Clear all"));
 
-    LabelM1 = makeLabel(this, "LabelM1", QStringLiteral("Acenaphthene"), columnLefts[0], 96);
-    LabelM2 = makeLabel(this, "LabelM2", QStringLiteral("Anthracene"), columnLefts[1], 96);
-    LabelM3 = makeLabel(this, "LabelM3", QStringLiteral("Perylene"), columnLefts[2], 96);
-    LabelM4 = makeLabel(this, "LabelM4", QStringLiteral("Mixture"), columnLefts[3], 96);
+    //: Export screen, control LabelM1
+    LabelM1 = makeLabel(this, "LabelM1", QCoreApplication::translate("TFRMEX", "Acenaphthene"), columnLefts[0], 96);
+    //: Export screen, control LabelM2
+    LabelM2 = makeLabel(this, "LabelM2", QCoreApplication::translate("TFRMEX", "Anthracene"), columnLefts[1], 96);
+    //: Export screen, control LabelM3
+    LabelM3 = makeLabel(this, "LabelM3", QCoreApplication::translate("TFRMEX", "Perylene"), columnLefts[2], 96);
+    //: Export screen, control LabelM4
+    LabelM4 = makeLabel(this, "LabelM4", QCoreApplication::translate("TFRMEX", "Mixture"), columnLefts[3], 96);
 
     for (int m = 0; m < MaterialCount; ++m)
         for (int s = 0; s < SlotCount; ++s) {
@@ -97,18 +105,27 @@ TFRMEX::TFRMEX()
     for (int m = 0; m < MaterialCount; ++m)
         for (int s = 0; s < SlotCount; ++s)
             Describe(boxes_[m][s], heads[m]->text() + QLatin1Char(' ') + boxes_[m][s]->text(),
-                     QStringLiteral("Include %1 measurement %2 in the report").arg(heads[m]->text(), boxes_[m][s]->text()));
-    Describe(CheckBoxD01, LabelM4->text() + QStringLiteral(" 01"), QStringLiteral("Include the Unknown mixture in the report"));
+                     QCoreApplication::translate("TFRMEX", "Include %1 measurement %2 in the report").arg(heads[m]->text(), boxes_[m][s]->text()));
+    //: Export screen, what a screen reader says of CheckBoxD01
+    Describe(CheckBoxD01, LabelM4->text() + QStringLiteral(" 01"), QCoreApplication::translate("TFRMEX", "Include the Unknown mixture in the report"));
 
-    ButtonM1 = PlaceButton(this, "ButtonM1", QRect(26, 440, 100, 25), QStringLiteral("Export"));
-    ButtonM3 = PlaceButton(this, "ButtonM3", QRect(132, 440, 100, 25), QStringLiteral("Analyse"));
-    ButtonM2 = PlaceButton(this, "ButtonM2", QRect(496, 440, 100, 25), QStringLiteral("Return"));
+    //: Export screen, control ButtonM1, 100 px wide
+    ButtonM1 = PlaceButton(this, "ButtonM1", QRect(26, 440, 100, 25), QCoreApplication::translate("TFRMEX", "Export"));
+    //: Export screen, control ButtonM3, 100 px wide
+    ButtonM3 = PlaceButton(this, "ButtonM3", QRect(132, 440, 100, 25), QCoreApplication::translate("TFRMEX", "Analyse"));
+    //: Export screen, control ButtonM2, 100 px wide
+    ButtonM2 = PlaceButton(this, "ButtonM2", QRect(496, 440, 100, 25), QCoreApplication::translate("TFRMEX", "Return"));
 
-    Describe(ButtonS1, {}, QStringLiteral("Tick every measurement that can be exported"));
-    Describe(ButtonS2, {}, QStringLiteral("Untick every measurement that can be exported"));
-    Describe(ButtonM1, {}, QStringLiteral("Write the ticked measurements to a report file"));
-    Describe(ButtonM3, {}, QStringLiteral("Compare the ticked measurements side by side"));
-    Describe(ButtonM2, {}, QStringLiteral("Return to the session control screen"));
+    //: Export screen, what a screen reader says of ButtonS1
+    Describe(ButtonS1, {}, QCoreApplication::translate("TFRMEX", "Tick every measurement that can be exported"));
+    //: Export screen, what a screen reader says of ButtonS2
+    Describe(ButtonS2, {}, QCoreApplication::translate("TFRMEX", "Untick every measurement that can be exported"));
+    //: Export screen, what a screen reader says of ButtonM1
+    Describe(ButtonM1, {}, QCoreApplication::translate("TFRMEX", "Write the ticked measurements to a report file"));
+    //: Export screen, what a screen reader says of ButtonM3
+    Describe(ButtonM3, {}, QCoreApplication::translate("TFRMEX", "Compare the ticked measurements side by side"));
+    //: Export screen, what a screen reader says of ButtonM2
+    Describe(ButtonM2, {}, QCoreApplication::translate("TFRMEX", "Return to the session control screen"));
 
     // Tab order: Select all, Clear all, the boxes column by column, Mixture, Export, Analyse, Return.
     QWidget* previous = ButtonS1;
@@ -206,7 +223,7 @@ void TFRMEX::makeSaveDialog()
     SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
     SaveDialog1->setFileMode(QFileDialog::AnyFile);
     SaveDialog1->setDefaultSuffix(QStringLiteral("csv"));
-    SaveDialog1->setNameFilters({QStringLiteral("Spreadsheet / CSV file (*.csv)"), QStringLiteral("Text file (*.txt)")});
+    SaveDialog1->setNameFilters({QCoreApplication::translate("TFRMEX", "Spreadsheet / CSV file (*.csv)"), QCoreApplication::translate("TFRMEX", "Text file (*.txt)")});
     SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite, false);  // ask before replacing a file
     SaveDialog1->setViewMode(QFileDialog::Detail);
     SaveDialog1->setSizeGripEnabled(true);

@@ -3,10 +3,12 @@
 #include "app/forms/accessible_text.h"
 #include "app/forms/form_controls.h"
 #include "app/forms/keyboard_access.h"
+#include "app/forms/language.h"
 #include "model/number_text.h"
 #include "model/spoken_text.h"
 #include "session/session_record.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -72,15 +74,23 @@ void makeOpaque(QLabel* label, const QColor& colour)
 // A read-out keeps its place; it only grows when a long value would not fit.
 void setReadout(QLabel* label, int designWidth, const std::string& text)
 {
-    label->setText(qtext(text));
+    label->setText(ModelText(text));
     label->resize(std::max(designWidth, label->sizeHint().width()), label->height());
 }
 
-const QStringList FlaskItems{QStringLiteral("None"),  QStringLiteral("5 ml"),  QStringLiteral("10 ml"),
-                             QStringLiteral("25 ml"), QStringLiteral("50 ml"), QStringLiteral("100 ml")};
-const QStringList PipetteItems{QStringLiteral("None"),   QStringLiteral("25 µl"),  QStringLiteral("50 µl"),
-                               QStringLiteral("75 µl"),  QStringLiteral("100 µl"), QStringLiteral("125 µl"),
-                               QStringLiteral("150 µl"), QStringLiteral("175 µl"), QStringLiteral("200 µl")};
+// The lists' items; the first, no choice yet, in the screen's language (made after the language is).
+QStringList flaskItems()
+{
+    //: Solutions preparation screen, first item of the flask and pipette lists (75 px wide): nothing chosen yet
+    return {QCoreApplication::translate("TFRMMS", "None"), QStringLiteral("5 ml"), QStringLiteral("10 ml"),
+            QStringLiteral("25 ml"), QStringLiteral("50 ml"), QStringLiteral("100 ml")};
+}
+QStringList pipetteItems()
+{
+    return {QCoreApplication::translate("TFRMMS", "None"), QStringLiteral("25 µl"),  QStringLiteral("50 µl"),
+            QStringLiteral("75 µl"),  QStringLiteral("100 µl"), QStringLiteral("125 µl"),
+            QStringLiteral("150 µl"), QStringLiteral("175 µl"), QStringLiteral("200 µl")};
+}
 
 std::string weightText(float mg) { return "Weight = " + FixedText(mg, 0, 2); }
 std::string fillText(float percent) { return "Volume = " + FixedText(percent, 0, 2) + " %"; }
@@ -160,7 +170,7 @@ void BenchShape::paintEvent(QPaintEvent*)
 // --- The form ---------------------------------------------------------------------------------
 
 TFRMMS::TFRMMS()
-    : VistrelForm(QStringLiteral("Kavlo - Vistrel - Solutions Preparation"), ScreenColors::Aqua)
+    : VistrelForm(QCoreApplication::translate("TFRMMS", "Kavlo - Vistrel - Solutions Preparation"), ScreenColors::Aqua)
 {
     setObjectName(QStringLiteral("FRMMS"));
 
@@ -176,52 +186,69 @@ TFRMMS::TFRMMS()
     QFont heading(QStringLiteral("Arial"));
     heading.setPixelSize(16);
     heading.setBold(true);
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Material"), 31, 24);
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Dilution"), 423, 24);
+    //: Solutions preparation screen, control Label1
+    Label1 = makeLabel(this, "Label1", QCoreApplication::translate("TFRMMS", "Material"), 31, 24);
+    //: Solutions preparation screen, control Label2
+    Label2 = makeLabel(this, "Label2", QCoreApplication::translate("TFRMMS", "Dilution"), 423, 24);
     for (QLabel* label : {Label1, Label2}) {
         label->setFont(heading);
         SetTextColour(label, ScreenColors::Red);
         label->adjustSize();
     }
 
-    GroupBoxA = makeGroup(this, "GroupBoxA", QStringLiteral("Select Flask Size"), 25, 54, 184, 96);
+    GroupBoxA = makeGroup(this, "GroupBoxA", QCoreApplication::translate("TFRMMS", "Select Flask Size"), 25, 54, 184, 96);
     QWidget* a = clientArea(GroupBoxA);
-    ComboBoxA1 = makeList(a, "ComboBoxA1", FlaskItems, 42, 10, 75, 21);
-    ButtonA1 = PlaceButton(a, "ButtonA1", QRect(7, 42, 160, 25), QStringLiteral("OK"));
+    ComboBoxA1 = makeList(a, "ComboBoxA1", flaskItems(), 42, 10, 75, 21);
+    //: Solutions preparation screen, control ButtonA1, 160 px wide
+    ButtonA1 = PlaceButton(a, "ButtonA1", QRect(7, 42, 160, 25), QCoreApplication::translate("TFRMMS", "OK"));
 
-    GroupBoxB = makeGroup(this, "GroupBoxB", QStringLiteral("Weigh Solute (mg)"), 25, 164, 184, 130);
+    GroupBoxB = makeGroup(this, "GroupBoxB", QCoreApplication::translate("TFRMMS", "Weigh Solute (mg)"), 25, 164, 184, 130);
     QWidget* b = clientArea(GroupBoxB);
-    ButtonB1 = PlaceButton(b, "ButtonB1", QRect(7, 8, 75, 25), QStringLiteral("Add solute"));
-    ButtonB2 = PlaceButton(b, "ButtonB2", QRect(92, 8, 75, 25), QStringLiteral("Stop"));
-    LabelB1 = makeLabel(b, "LabelB1", QStringLiteral("Weight = 0.00"), 42, 48, 70, 13);
+    //: Solutions preparation screen, control ButtonB1, 75 px wide
+    ButtonB1 = PlaceButton(b, "ButtonB1", QRect(7, 8, 75, 25), QCoreApplication::translate("TFRMMS", "Add solute"));
+    //: Solutions preparation screen, control ButtonB2, 75 px wide
+    ButtonB2 = PlaceButton(b, "ButtonB2", QRect(92, 8, 75, 25), QCoreApplication::translate("TFRMMS", "Stop"));
+    //: Solutions preparation screen, control LabelB1
+    LabelB1 = makeLabel(b, "LabelB1", QCoreApplication::translate("TFRMMS", "Weight = 0.00"), 42, 48, 70, 13);
     makeOpaque(LabelB1, ScreenColors::Aqua);
-    ButtonB3 = PlaceButton(b, "ButtonB3", QRect(7, 72, 160, 25), QStringLiteral("OK"));
+    //: Solutions preparation screen, control ButtonB3, 160 px wide
+    ButtonB3 = PlaceButton(b, "ButtonB3", QRect(7, 72, 160, 25), QCoreApplication::translate("TFRMMS", "OK"));
 
-    GroupBoxC = makeGroup(this, "GroupBoxC", QStringLiteral("Fill Flask"), 25, 307, 184, 110);
+    GroupBoxC = makeGroup(this, "GroupBoxC", QCoreApplication::translate("TFRMMS", "Fill Flask"), 25, 307, 184, 110);
     QWidget* c = clientArea(GroupBoxC);
-    ButtonC1 = PlaceButton(c, "ButtonC1", QRect(7, 12, 75, 25), QStringLiteral("Add solvent"));
-    ButtonC2 = PlaceButton(c, "ButtonC2", QRect(92, 12, 75, 25), QStringLiteral("Stop"));
-    LabelC1 = makeLabel(c, "LabelC1", QStringLiteral("Volume = 0.00 %"), 45, 40, 84, 13);
+    //: Solutions preparation screen, control ButtonC1, 75 px wide
+    ButtonC1 = PlaceButton(c, "ButtonC1", QRect(7, 12, 75, 25), QCoreApplication::translate("TFRMMS", "Add solvent"));
+    //: Solutions preparation screen, control ButtonC2, 75 px wide
+    ButtonC2 = PlaceButton(c, "ButtonC2", QRect(92, 12, 75, 25), QCoreApplication::translate("TFRMMS", "Stop"));
+    //: Solutions preparation screen, control LabelC1
+    LabelC1 = makeLabel(c, "LabelC1", QCoreApplication::translate("TFRMMS", "Volume = 0.00 %"), 45, 40, 84, 13);
     LabelC1->hide();  // the level is judged from the drawn liquid only
-    ButtonC3 = PlaceButton(c, "ButtonC3", QRect(7, 56, 160, 25), QStringLiteral("OK"));
+    //: Solutions preparation screen, control ButtonC3, 160 px wide
+    ButtonC3 = PlaceButton(c, "ButtonC3", QRect(7, 56, 160, 25), QCoreApplication::translate("TFRMMS", "OK"));
 
-    GroupBoxD = makeGroup(this, "GroupBoxD", QStringLiteral("Select Flask Size"), 414, 54, 184, 96);
+    GroupBoxD = makeGroup(this, "GroupBoxD", QCoreApplication::translate("TFRMMS", "Select Flask Size"), 414, 54, 184, 96);
     QWidget* d = clientArea(GroupBoxD);
-    ComboBoxD1 = makeList(d, "ComboBoxD1", FlaskItems, 42, 10, 75, 21);
-    ButtonD1 = PlaceButton(d, "ButtonD1", QRect(7, 42, 160, 25), QStringLiteral("OK"));
+    ComboBoxD1 = makeList(d, "ComboBoxD1", flaskItems(), 42, 10, 75, 21);
+    //: Solutions preparation screen, control ButtonD1, 160 px wide
+    ButtonD1 = PlaceButton(d, "ButtonD1", QRect(7, 42, 160, 25), QCoreApplication::translate("TFRMMS", "OK"));
 
-    GroupBoxE = makeGroup(this, "GroupBoxE", QStringLiteral("Pipette Stock Solution"), 414, 164, 184, 96);
+    GroupBoxE = makeGroup(this, "GroupBoxE", QCoreApplication::translate("TFRMMS", "Pipette Stock Solution"), 414, 164, 184, 96);
     QWidget* e = clientArea(GroupBoxE);
-    ComboBoxE1 = makeList(e, "ComboBoxE1", PipetteItems, 42, 10, 75, 21);
-    ButtonE1 = PlaceButton(e, "ButtonE1", QRect(7, 42, 160, 25), QStringLiteral("OK"));
+    ComboBoxE1 = makeList(e, "ComboBoxE1", pipetteItems(), 42, 10, 75, 21);
+    //: Solutions preparation screen, control ButtonE1, 160 px wide
+    ButtonE1 = PlaceButton(e, "ButtonE1", QRect(7, 42, 160, 25), QCoreApplication::translate("TFRMMS", "OK"));
 
-    GroupBoxF = makeGroup(this, "GroupBoxF", QStringLiteral("Fill Flask"), 414, 280, 184, 110);
+    GroupBoxF = makeGroup(this, "GroupBoxF", QCoreApplication::translate("TFRMMS", "Fill Flask"), 414, 280, 184, 110);
     QWidget* f = clientArea(GroupBoxF);
-    ButtonF1 = PlaceButton(f, "ButtonF1", QRect(8, 12, 75, 25), QStringLiteral("Add solvent"));
-    ButtonF2 = PlaceButton(f, "ButtonF2", QRect(92, 12, 75, 25), QStringLiteral("Stop"));
-    LabelF1 = makeLabel(f, "LabelF1", QStringLiteral("Volume = 0.00 %"), 47, 42, 84, 13);
+    //: Solutions preparation screen, control ButtonF1, 75 px wide
+    ButtonF1 = PlaceButton(f, "ButtonF1", QRect(8, 12, 75, 25), QCoreApplication::translate("TFRMMS", "Add solvent"));
+    //: Solutions preparation screen, control ButtonF2, 75 px wide
+    ButtonF2 = PlaceButton(f, "ButtonF2", QRect(92, 12, 75, 25), QCoreApplication::translate("TFRMMS", "Stop"));
+    //: Solutions preparation screen, control LabelF1
+    LabelF1 = makeLabel(f, "LabelF1", QCoreApplication::translate("TFRMMS", "Volume = 0.00 %"), 47, 42, 84, 13);
     LabelF1->hide();
-    ButtonF3 = PlaceButton(f, "ButtonF3", QRect(7, 56, 160, 25), QStringLiteral("OK"));
+    //: Solutions preparation screen, control ButtonF3, 160 px wide
+    ButtonF3 = PlaceButton(f, "ButtonF3", QRect(7, 56, 160, 25), QCoreApplication::translate("TFRMMS", "OK"));
 
     Image1 = new BenchImage(this, [this](QPainter& p) { Image1Paint(p); });
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -240,15 +267,21 @@ TFRMMS::TFRMMS()
     TrackBar1->setTickInterval(1);
     TrackBar1->setValue(SliderSlowest);
     TrackBar1->setCursor(Qt::PointingHandCursor);
-    Label3 = makeLabel(this, "Label3", QStringLiteral("Slow"), 240, 459);
-    Label4 = makeLabel(this, "Label4", QStringLiteral("Fast"), 350, 459);
+    //: Solutions preparation screen, control Label3
+    Label3 = makeLabel(this, "Label3", QCoreApplication::translate("TFRMMS", "Slow"), 240, 459);
+    //: Solutions preparation screen, control Label4
+    Label4 = makeLabel(this, "Label4", QCoreApplication::translate("TFRMMS", "Fast"), 350, 459);
     makeOpaque(Label3, ScreenColors::Aqua);
     makeOpaque(Label4, ScreenColors::Aqua);
 
-    ButtonM1 = PlaceButton(this, "ButtonM1", QRect(25, 448, 75, 25), QStringLiteral("Restart"));
-    ButtonM2 = PlaceButton(this, "ButtonM2", QRect(134, 448, 75, 25), QStringLiteral("Repeat"));
-    ButtonM3 = PlaceButton(this, "ButtonM3", QRect(416, 448, 75, 25), QStringLiteral("Return"));
-    ButtonM4 = PlaceButton(this, "ButtonM4", QRect(498, 447, 100, 25), QStringLiteral("Save and Return"));
+    //: Solutions preparation screen, control ButtonM1, 75 px wide
+    ButtonM1 = PlaceButton(this, "ButtonM1", QRect(25, 448, 75, 25), QCoreApplication::translate("TFRMMS", "Restart"));
+    //: Solutions preparation screen, control ButtonM2, 75 px wide
+    ButtonM2 = PlaceButton(this, "ButtonM2", QRect(134, 448, 75, 25), QCoreApplication::translate("TFRMMS", "Repeat"));
+    //: Solutions preparation screen, control ButtonM3, 75 px wide
+    ButtonM3 = PlaceButton(this, "ButtonM3", QRect(416, 448, 75, 25), QCoreApplication::translate("TFRMMS", "Return"));
+    //: Solutions preparation screen, control ButtonM4, 100 px wide
+    ButtonM4 = PlaceButton(this, "ButtonM4", QRect(498, 447, 100, 25), QCoreApplication::translate("TFRMMS", "Save and Return"));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -257,30 +290,50 @@ TFRMMS::TFRMMS()
     // What a screen reader says: the lists by their steps, the OK, Add and Stop buttons of the steps told
     // apart, and the flask by what is in it now.
     // (On the desktop's bus a list is named by its chosen item: its step goes in the description.)
-    Describe(ComboBoxA1, QStringLiteral("Flask size"), GroupBoxA->title() + QStringLiteral(": the stock solution's flask"));
-    Describe(ComboBoxD1, QStringLiteral("Flask size"), GroupBoxD->title() + QStringLiteral(": the dilution's flask"));
-    Describe(ComboBoxE1, QStringLiteral("Pipette volume"), GroupBoxE->title() + QStringLiteral(": the volume to pipette"));
-    Describe(ButtonA1, {}, QStringLiteral("OK: use this flask for the stock solution"));
-    Describe(ButtonB1, {}, QStringLiteral("Add solute: start weighing solute into the flask"));
-    Describe(ButtonB2, {}, QStringLiteral("Stop adding solute"));
-    Describe(ButtonB3, {}, QStringLiteral("OK: accept this weight"));
-    Describe(ButtonC1, {}, QStringLiteral("Add solvent: start filling the stock flask"));
-    Describe(ButtonC2, {}, QStringLiteral("Stop filling the stock flask"));
-    Describe(ButtonC3, {}, QStringLiteral("OK: accept the stock flask's fill"));
-    Describe(ButtonD1, {}, QStringLiteral("OK: use this flask for the dilution"));
-    Describe(ButtonE1, {}, QStringLiteral("OK: use this pipette"));
-    Describe(ButtonF1, {}, QStringLiteral("Add solvent: start filling the dilution flask"));
-    Describe(ButtonF2, {}, QStringLiteral("Stop filling the dilution flask"));
-    Describe(ButtonF3, {}, QStringLiteral("OK: accept the dilution flask's fill"));
-    Describe(TrackBar1, QStringLiteral("Speed of adding"), QStringLiteral("From Slow to Fast"));
-    Describe(ButtonM1, {}, QStringLiteral("Restart: start this preparation again"));
-    Describe(ButtonM2, {}, QStringLiteral("Repeat: undo the current step"));
-    Describe(ButtonM3, {}, QStringLiteral("Return without saving"));
-    Describe(ButtonM4, {}, QStringLiteral("Save and Return to the session control screen"));
+    //: Solutions preparation screen, what a screen reader says of ComboBoxA1
+    Describe(ComboBoxA1, QCoreApplication::translate("TFRMMS", "Flask size"), QCoreApplication::translate("TFRMMS", "%1: the stock solution's flask").arg(GroupBoxA->title()));
+    //: Solutions preparation screen, what a screen reader says of ComboBoxD1
+    Describe(ComboBoxD1, QCoreApplication::translate("TFRMMS", "Flask size"), QCoreApplication::translate("TFRMMS", "%1: the dilution's flask").arg(GroupBoxD->title()));
+    //: Solutions preparation screen, what a screen reader says of ComboBoxE1
+    Describe(ComboBoxE1, QCoreApplication::translate("TFRMMS", "Pipette volume"), QCoreApplication::translate("TFRMMS", "%1: the volume to pipette").arg(GroupBoxE->title()));
+    //: Solutions preparation screen, what a screen reader says of ButtonA1
+    Describe(ButtonA1, {}, QCoreApplication::translate("TFRMMS", "OK: use this flask for the stock solution"));
+    //: Solutions preparation screen, what a screen reader says of ButtonB1
+    Describe(ButtonB1, {}, QCoreApplication::translate("TFRMMS", "Add solute: start weighing solute into the flask"));
+    //: Solutions preparation screen, what a screen reader says of ButtonB2
+    Describe(ButtonB2, {}, QCoreApplication::translate("TFRMMS", "Stop adding solute"));
+    //: Solutions preparation screen, what a screen reader says of ButtonB3
+    Describe(ButtonB3, {}, QCoreApplication::translate("TFRMMS", "OK: accept this weight"));
+    //: Solutions preparation screen, what a screen reader says of ButtonC1
+    Describe(ButtonC1, {}, QCoreApplication::translate("TFRMMS", "Add solvent: start filling the stock flask"));
+    //: Solutions preparation screen, what a screen reader says of ButtonC2
+    Describe(ButtonC2, {}, QCoreApplication::translate("TFRMMS", "Stop filling the stock flask"));
+    //: Solutions preparation screen, what a screen reader says of ButtonC3
+    Describe(ButtonC3, {}, QCoreApplication::translate("TFRMMS", "OK: accept the stock flask's fill"));
+    //: Solutions preparation screen, what a screen reader says of ButtonD1
+    Describe(ButtonD1, {}, QCoreApplication::translate("TFRMMS", "OK: use this flask for the dilution"));
+    //: Solutions preparation screen, what a screen reader says of ButtonE1
+    Describe(ButtonE1, {}, QCoreApplication::translate("TFRMMS", "OK: use this pipette"));
+    //: Solutions preparation screen, what a screen reader says of ButtonF1
+    Describe(ButtonF1, {}, QCoreApplication::translate("TFRMMS", "Add solvent: start filling the dilution flask"));
+    //: Solutions preparation screen, what a screen reader says of ButtonF2
+    Describe(ButtonF2, {}, QCoreApplication::translate("TFRMMS", "Stop filling the dilution flask"));
+    //: Solutions preparation screen, what a screen reader says of ButtonF3
+    Describe(ButtonF3, {}, QCoreApplication::translate("TFRMMS", "OK: accept the dilution flask's fill"));
+    //: Solutions preparation screen, what a screen reader says of TrackBar1
+    Describe(TrackBar1, QCoreApplication::translate("TFRMMS", "Speed of adding"), QCoreApplication::translate("TFRMMS", "From Slow to Fast"));
+    //: Solutions preparation screen, what a screen reader says of ButtonM1
+    Describe(ButtonM1, {}, QCoreApplication::translate("TFRMMS", "Restart: start this preparation again"));
+    //: Solutions preparation screen, what a screen reader says of ButtonM2
+    Describe(ButtonM2, {}, QCoreApplication::translate("TFRMMS", "Repeat: undo the current step"));
+    //: Solutions preparation screen, what a screen reader says of ButtonM3
+    Describe(ButtonM3, {}, QCoreApplication::translate("TFRMMS", "Return without saving"));
+    //: Solutions preparation screen, what a screen reader says of ButtonM4
+    Describe(ButtonM4, {}, QCoreApplication::translate("TFRMMS", "Save and Return to the session control screen"));
     SpokenData flask;
     flask.role = QAccessible::Graphic;
-    flask.name = [this] { return qtext(FlaskContentText(Bench)); };
-    flask.description = [] { return QStringLiteral("The flask on the bench"); };
+    flask.name = [this] { return ModelText(FlaskContentText(Bench)); };
+    flask.description = [] { return QCoreApplication::translate("TFRMMS", "The flask on the bench"); };
     MakeSpoken(Image1, flask);
 
     const std::pair<QPushButton*, void (TFRMMS::*)()> clicks[] = {
@@ -347,10 +400,10 @@ void TFRMMS::RefreshBench()
     DrawBench();
 
     const std::int32_t m = Record.currentMaterial;
-    Label1->setText(qtext(MaterialName(m)));
+    Label1->setText(ModelText(MaterialName(m)));
     Label1->adjustSize();
-    Label2->setText(IsCompound(m) ? QStringLiteral("Dilution - %1").arg(Record.currentSlot[m - 1])
-                                  : QStringLiteral("Dilution"));
+    Label2->setText(IsCompound(m) ? QCoreApplication::translate("TFRMMS", "Dilution - %1").arg(Record.currentSlot[m - 1])
+                                  : QCoreApplication::translate("TFRMMS", "Dilution"));
     Label2->adjustSize();
 
     const bool dilutionSide = BenchMode == PrepareDilution || BenchMode == ViewDilution;

@@ -2,11 +2,13 @@
 
 #include "app/forms/accessible_text.h"
 #include "app/forms/form_controls.h"
+#include "app/forms/language.h"
 #include "model/number_text.h"
 #include "model/plot_ticks.h"
 #include "model/spoken_text.h"
 #include "session/dialogs.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -17,33 +19,34 @@ TFRMME* FRMME = nullptr;
 
 namespace {
 const char* const HelpLines[] = {
-    "Load Sample / Load Reference:",
+    QT_TRANSLATE_NOOP("TFRMME", "Load Sample / Load Reference:"),
     "",
-    "These buttons allow you to place a cuvette containing liquid into the absorption spectrometer.",
-    "In the case of \"Load Reference\" the cuvette contains the solvent, which in this experiment is",
-    "toluene. In the case of \"Load Sample\", the solution prepared in the solution preparation stage",
-    "is loaded.",
+    QT_TRANSLATE_NOOP("TFRMME", "These buttons allow you to place a cuvette containing liquid into the absorption spectrometer."),
+    QT_TRANSLATE_NOOP("TFRMME", "In the case of \"Load Reference\" the cuvette contains the solvent, which in this experiment is"),
+    QT_TRANSLATE_NOOP("TFRMME", "toluene. In the case of \"Load Sample\", the solution prepared in the solution preparation stage"),
+    QT_TRANSLATE_NOOP("TFRMME", "is loaded."),
     "",
-    "Wavelength Scan:",
+    QT_TRANSLATE_NOOP("TFRMME", "Wavelength Scan:"),
     "",
-    "This allows you to measure the absorption spectrum of the loaded cuvette. If a reference",
-    "solution is measured, this will be subtracted from subsequent sample measurements to correct",
-    "for the cuvette and solvent absorbance. Otherwise the reference absorbance values will be zero,",
-    "which is equivalent to using air as a reference.",
+    QT_TRANSLATE_NOOP("TFRMME", "This allows you to measure the absorption spectrum of the loaded cuvette. If a reference"),
+    QT_TRANSLATE_NOOP("TFRMME", "solution is measured, this will be subtracted from subsequent sample measurements to correct"),
+    QT_TRANSLATE_NOOP("TFRMME", "for the cuvette and solvent absorbance. Otherwise the reference absorbance values will be zero,"),
+    QT_TRANSLATE_NOOP("TFRMME", "which is equivalent to using air as a reference."),
     "",
-    "Single Wavelength:",
+    QT_TRANSLATE_NOOP("TFRMME", "Single Wavelength:"),
     "",
-    "This allows you to monitor a single wavelength and  examine the absorbance and the transmittance.",
-    "You can select different integaration times to improve the precision of the measurements.",
+    QT_TRANSLATE_NOOP("TFRMME", "This allows you to monitor a single wavelength and  examine the absorbance and the transmittance."),
+    QT_TRANSLATE_NOOP("TFRMME", "You can select different integaration times to improve the precision of the measurements."),
 };
 
-std::string HelpText()
+QString HelpText()
 {
-    std::string text;
+    QString text;
     for (std::size_t i = 0; i < std::size(HelpLines); ++i) {
         if (i > 0)
-            text += "\r\n";
-        text += HelpLines[i];
+            text += QLatin1Char('\n');
+        if (*HelpLines[i])
+            text += QCoreApplication::translate("TFRMME", HelpLines[i]);
     }
     return text;
 }
@@ -58,14 +61,14 @@ T* Named(T* widget, const char* name, int x, int y, int w, int h)
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int x, int y, int w, int h)
 {
-    QLabel* label = NewLabel(parent, name, QString::fromUtf8(text));
+    QLabel* label = NewLabel(parent, name, *text ? QCoreApplication::translate("TFRMME", text) : QString());
     label->setGeometry(x, y, w, h);
     return label;
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int x, int y, int w, int h)
 {
-    return Named(new QPushButton(QString::fromUtf8(caption), parent), name, x, y, w, h);
+    return Named(new QPushButton(QCoreApplication::translate("TFRMME", caption), parent), name, x, y, w, h);
 }
 
 QFont TitleFont(int pixelSize)
@@ -92,7 +95,7 @@ QColor ColourOf(IndicatorColour colour)
     }
 }
 
-QString Text(std::string_view text) { return DisplayText(text); }
+QString Text(std::string_view text) { return ModelText(text); }
 
 // The spectra the plot and its read-outs show: the sample's once it is loaded, else the reference's.
 const Spectrum& shownAbsorbance()
@@ -111,78 +114,109 @@ double cursorNm() { return TheSpectrometer.cursorIndex / 2.0 + 200; }
 // ---- the form ----
 
 TFRMME::TFRMME()
-    : VistrelForm(QStringLiteral("Kavlo - Vistrel - Measurement"), ScreenColors::Aqua)
+    : VistrelForm(QCoreApplication::translate("TFRMME", "Kavlo - Vistrel - Measurement"), ScreenColors::Aqua)
 {
     setObjectName(QStringLiteral("FRMME"));
 
     // Instrument view, in tab order.
-    LabelM1 = MakeLabel(this, "LabelM1", "Sample", 0, 8, 620, 25);
+    //: Measurement screen, control LabelM1, 620 px wide
+    LabelM1 = MakeLabel(this, "LabelM1", QT_TRANSLATE_NOOP("TFRMME", "Sample"), 0, 8, 620, 25);
     MakeTitle(LabelM1, 16);
-    ButtonT1 = MakeButton(this, "ButtonT1", "Load Sample", 9, 8, 100, 25);
-    ButtonT2 = MakeButton(this, "ButtonT2", "Load Reference", 112, 8, 100, 25);
-    ButtonT3 = MakeButton(this, "ButtonT3", "Wavelength Scan", 406, 8, 100, 25);
-    ButtonT4 = MakeButton(this, "ButtonT4", "Single Wavelength", 512, 8, 100, 25);
+    //: Measurement screen, control ButtonT1, 100 px wide
+    ButtonT1 = MakeButton(this, "ButtonT1", QT_TRANSLATE_NOOP("TFRMME", "Load Sample"), 9, 8, 100, 25);
+    //: Measurement screen, control ButtonT2, 100 px wide
+    ButtonT2 = MakeButton(this, "ButtonT2", QT_TRANSLATE_NOOP("TFRMME", "Load Reference"), 112, 8, 100, 25);
+    //: Measurement screen, control ButtonT3, 100 px wide
+    ButtonT3 = MakeButton(this, "ButtonT3", QT_TRANSLATE_NOOP("TFRMME", "Wavelength Scan"), 406, 8, 100, 25);
+    //: Measurement screen, control ButtonT4, 100 px wide
+    ButtonT4 = MakeButton(this, "ButtonT4", QT_TRANSLATE_NOOP("TFRMME", "Single Wavelength"), 512, 8, 100, 25);
 
     Panel1 = Named(new QFrame(this), "Panel1", 8, 40, 604, 350);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Label5 = MakeLabel(Panel1, "Label5", "", 10, 10, 584, 330);
-    Label5->setText(Text(HelpText()));
+    Label5->setText(HelpText());
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    CheckGroup1 = Named(new QGroupBox(QStringLiteral("Lamps On/Off"), this), "CheckGroup1", 9, 400, 100, 73);
-    CheckBoxL1 = Named(new QCheckBox(QStringLiteral(" Ultraviolet"), CheckGroup1), "CheckBoxL1", 8, 20, 88, 19);
-    CheckBoxL2 = Named(new QCheckBox(QStringLiteral(" Visible"), CheckGroup1), "CheckBoxL2", 8, 44, 88, 19);
+    //: Measurement screen, control CheckGroup1, 100 px wide
+    CheckGroup1 = Named(new QGroupBox(QCoreApplication::translate("TFRMME", "Lamps On/Off"), this), "CheckGroup1", 9, 400, 100, 73);
+    //: Measurement screen, control CheckBoxL1, 88 px wide
+    CheckBoxL1 = Named(new QCheckBox(QCoreApplication::translate("TFRMME", " Ultraviolet"), CheckGroup1), "CheckBoxL1", 8, 20, 88, 19);
+    //: Measurement screen, control CheckBoxL2, 88 px wide
+    CheckBoxL2 = Named(new QCheckBox(QCoreApplication::translate("TFRMME", " Visible"), CheckGroup1), "CheckBoxL2", 8, 44, 88, 19);
 
-    GroupBox1 = Named(new QGroupBox(QStringLiteral("Temperature Control"), this), "GroupBox1", 131, 400, 189, 73);
-    LabelT1 = MakeLabel(GroupBox1, "LabelT1", "Target", 8, 24, 36, 14);
+    //: Measurement screen, control GroupBox1, 189 px wide
+    GroupBox1 = Named(new QGroupBox(QCoreApplication::translate("TFRMME", "Temperature Control"), this), "GroupBox1", 131, 400, 189, 73);
+    //: Measurement screen, control LabelT1, 36 px wide
+    LabelT1 = MakeLabel(GroupBox1, "LabelT1", QT_TRANSLATE_NOOP("TFRMME", "Target"), 8, 24, 36, 14);
     EditT1 = Named(new FormEdit(GroupBox1), "EditT1", 46, 20, 34, 21);
     EditT1->setText(QStringLiteral("20"));
     ShapeT1 = Named(new ShapeCircle(GroupBox1), "ShapeT1", 88, 16, 15, 29);
     ShapeT1->setBrushColor(ScreenColors::Green);
-    LabelT2 = MakeLabel(GroupBox1, "LabelT2", "DegC = 20", 110, 24, 76, 14);
-    LabelT3 = MakeLabel(GroupBox1, "LabelT3", "Min: 10    Max: 30", 8, 50, 170, 14);
+    LabelT2 = MakeLabel(GroupBox1, "LabelT2", "", 110, 24, 76, 14);
+    LabelT3 = MakeLabel(GroupBox1, "LabelT3", "", 8, 50, 170, 14);
 
-    ButtonM1 = MakeButton(this, "ButtonM1", "Restart", 532, 414, 80, 25);
-    ButtonM2 = MakeButton(this, "ButtonM2", "Return", 532, 448, 80, 25);
+    LabelT2->setText(Text("DegC = 20"));
+    LabelT3->setText(Text("Min: 10    Max: 30"));
+    ButtonM1 = MakeButton(this, "ButtonM1", QT_TRANSLATE_NOOP("TFRMME", "Restart"), 532, 414, 80, 25);
+    //: Measurement screen, control ButtonM2, 80 px wide
+    ButtonM2 = MakeButton(this, "ButtonM2", QT_TRANSLATE_NOOP("TFRMME", "Return"), 532, 448, 80, 25);
 
     // Scan view: lies over the whole instrument view when shown.
     Panel2 = Named(new QFrame(this), "Panel2", 0, 0, 620, 480);
     Panel2->setAutoFillBackground(true);
     // Across the whole top and centred like LabelM1, so the title keeps its place when the views switch;
     // made first, it lies beneath the group boxes and buttons beside it.
-    Label3 = MakeLabel(Panel2, "Label3", "Sample", 0, 3, 620, 17);
+    //: Measurement screen, control Label3, 620 px wide
+    Label3 = MakeLabel(Panel2, "Label3", QT_TRANSLATE_NOOP("TFRMME", "Sample"), 0, 3, 620, 17);
     MakeTitle(Label3, 13);
 
-    GroupBox2 = Named(new QGroupBox(QStringLiteral("Wavelength Scan Control (nm)"), Panel2), "GroupBox2", 8, 4, 167, 94);
+    //: Measurement screen, control GroupBox2, 167 px wide
+    GroupBox2 = Named(new QGroupBox(QCoreApplication::translate("TFRMME", "Wavelength Scan Control (nm)"), Panel2), "GroupBox2", 8, 4, 167, 94);
     EditW1 = Named(new FormEdit(GroupBox2), "EditW1", 8, 20, 38, 21);
-    Label1 = MakeLabel(GroupBox2, "Label1", "nm  to", 50, 24, 36, 14);
+    //: Measurement screen, control Label1, 36 px wide
+    Label1 = MakeLabel(GroupBox2, "Label1", QT_TRANSLATE_NOOP("TFRMME", "nm  to"), 50, 24, 36, 14);
     EditW2 = Named(new FormEdit(GroupBox2), "EditW2", 88, 20, 38, 21);
-    Label2 = MakeLabel(GroupBox2, "Label2", "nm.", 130, 24, 30, 14);
+    //: Measurement screen, control Label2, 30 px wide
+    Label2 = MakeLabel(GroupBox2, "Label2", QT_TRANSLATE_NOOP("TFRMME", "nm."), 130, 24, 30, 14);
     Label6 = MakeLabel(GroupBox2, "Label6", "", 8, 50, 152, 34);
-    Label6->setText(Text("Wavelength scan range\r\nMin = 200,  Max = 800."));
+    //: Measurement screen, scan view, Label6 under the range edits: two lines, 152 px wide
+    Label6->setText(QCoreApplication::translate("TFRMME", "Wavelength scan range\nMin = 200,  Max = 800."));
 
-    RadioGroup1 = Named(new QGroupBox(QStringLiteral("Scan Speed"), Panel2), "RadioGroup1", 182, 20, 220, 38);
-    RadioButtonS1 = Named(new QRadioButton(QStringLiteral("Fast"), RadioGroup1), "RadioButtonS1", 8, 16, 68, 18);
-    RadioButtonS2 = Named(new QRadioButton(QStringLiteral("Medium"), RadioGroup1), "RadioButtonS2", 78, 16, 68, 18);
-    RadioButtonS3 = Named(new QRadioButton(QStringLiteral("Slow"), RadioGroup1), "RadioButtonS3", 148, 16, 68, 18);
+    //: Measurement screen, control RadioGroup1, 220 px wide
+    RadioGroup1 = Named(new QGroupBox(QCoreApplication::translate("TFRMME", "Scan Speed"), Panel2), "RadioGroup1", 182, 20, 220, 38);
+    //: Measurement screen, control RadioButtonS1, 68 px wide
+    RadioButtonS1 = Named(new QRadioButton(QCoreApplication::translate("TFRMME", "Fast"), RadioGroup1), "RadioButtonS1", 8, 16, 68, 18);
+    //: Measurement screen, control RadioButtonS2, 68 px wide
+    RadioButtonS2 = Named(new QRadioButton(QCoreApplication::translate("TFRMME", "Medium"), RadioGroup1), "RadioButtonS2", 78, 16, 68, 18);
+    //: Measurement screen, control RadioButtonS3, 68 px wide
+    RadioButtonS3 = Named(new QRadioButton(QCoreApplication::translate("TFRMME", "Slow"), RadioGroup1), "RadioButtonS3", 148, 16, 68, 18);
     RadioButtonS1->setChecked(true);
 
-    RadioGroup2 = Named(new QGroupBox(QStringLiteral("Measurement Mode"), Panel2), "RadioGroup2", 182, 60, 220, 38);
-    RadioButtonM1 = Named(new QRadioButton(QStringLiteral("Absorbance"), RadioGroup2), "RadioButtonM1", 8, 16, 104, 18);
-    RadioButtonM2 = Named(new QRadioButton(QStringLiteral("Transmittance"), RadioGroup2), "RadioButtonM2", 112, 16, 104, 18);
+    //: Measurement screen, control RadioGroup2, 220 px wide
+    RadioGroup2 = Named(new QGroupBox(QCoreApplication::translate("TFRMME", "Measurement Mode"), Panel2), "RadioGroup2", 182, 60, 220, 38);
+    //: Measurement screen, control RadioButtonM1, 104 px wide
+    RadioButtonM1 = Named(new QRadioButton(QCoreApplication::translate("TFRMME", "Absorbance"), RadioGroup2), "RadioButtonM1", 8, 16, 104, 18);
+    //: Measurement screen, control RadioButtonM2, 104 px wide
+    RadioButtonM2 = Named(new QRadioButton(QCoreApplication::translate("TFRMME", "Transmittance"), RadioGroup2), "RadioButtonM2", 112, 16, 104, 18);
     RadioButtonM1->setChecked(true);
 
-    GroupBox3 = Named(new QGroupBox(QStringLiteral("Cursor (nm)"), Panel2), "GroupBox3", 409, 4, 96, 94);
+    //: Measurement screen, control GroupBox3, 96 px wide
+    GroupBox3 = Named(new QGroupBox(QCoreApplication::translate("TFRMME", "Cursor (nm)"), Panel2), "GroupBox3", 409, 4, 96, 94);
     EditC1 = Named(new FormEdit(GroupBox3), "EditC1", 6, 18, 50, 21);
     UpDown1 = Named(new HorizontalUpDown(GroupBox3), "UpDown1", 58, 18, 32, 21);
     UpDown1->setBounds(0, 0);
     UpDown1->setPosition(0);
-    LabelC1 = MakeLabel(GroupBox3, "LabelC1", "Abs = 0.0000", 6, 48, 86, 14);
-    LabelC2 = MakeLabel(GroupBox3, "LabelC2", "Tra = 0.0000", 6, 68, 86, 14);
+    LabelC1 = MakeLabel(GroupBox3, "LabelC1", "", 6, 48, 86, 14);
+    LabelC2 = MakeLabel(GroupBox3, "LabelC2", "", 6, 68, 86, 14);
+    LabelC1->setText(Text("Abs = 0.0000"));
+    LabelC2->setText(Text("Tra = 0.0000"));
 
-    ButtonS1 = MakeButton(Panel2, "ButtonS1", "Scan", 514, 4, 100, 25);
-    ButtonS2 = MakeButton(Panel2, "ButtonS2", "Return", 514, 39, 100, 25);
-    ButtonS3 = MakeButton(Panel2, "ButtonS3", "Save and Return", 514, 73, 100, 25);
+    //: Measurement screen, control ButtonS1, 100 px wide
+    ButtonS1 = MakeButton(Panel2, "ButtonS1", QT_TRANSLATE_NOOP("TFRMME", "Scan"), 514, 4, 100, 25);
+    //: Measurement screen, control ButtonS2, 100 px wide
+    ButtonS2 = MakeButton(Panel2, "ButtonS2", QT_TRANSLATE_NOOP("TFRMME", "Return"), 514, 39, 100, 25);
+    SetText(PanelControl::ButtonS1, "Scan");
+    ButtonS3 = MakeButton(Panel2, "ButtonS3", QT_TRANSLATE_NOOP("TFRMME", "Save and Return"), 514, 73, 100, 25);
     PaintBox1 = Named(new PlotBox(Panel2), "PaintBox1", 3, 101, 615, 377);
     PaintBox1->setCursor(Qt::CrossCursor);
     Panel2->hide();
@@ -224,63 +258,82 @@ TFRMME::TFRMME()
 
 void TFRMME::describeControls()
 {
-    Describe(ButtonT1, {}, QStringLiteral("Put the sample cuvette into the spectrometer"));
-    Describe(ButtonT2, {}, QStringLiteral("Put the reference cuvette of toluene into the spectrometer"));
-    Describe(ButtonT3, {}, QStringLiteral("Open the scan view to measure the spectrum"));
-    Describe(ButtonT4, {}, QStringLiteral("Not available for this experiment"));
-    Describe(CheckBoxL1, QStringLiteral("Ultraviolet lamp"), QStringLiteral("Lamps On/Off: ticked is on"));
-    Describe(CheckBoxL2, QStringLiteral("Visible lamp"), QStringLiteral("Lamps On/Off: ticked is on"));
+    //: Measurement screen, what a screen reader says of ButtonT1
+    Describe(ButtonT1, {}, QCoreApplication::translate("TFRMME", "Put the sample cuvette into the spectrometer"));
+    //: Measurement screen, what a screen reader says of ButtonT2
+    Describe(ButtonT2, {}, QCoreApplication::translate("TFRMME", "Put the reference cuvette of toluene into the spectrometer"));
+    //: Measurement screen, what a screen reader says of ButtonT3
+    Describe(ButtonT3, {}, QCoreApplication::translate("TFRMME", "Open the scan view to measure the spectrum"));
+    //: Measurement screen, what a screen reader says of ButtonT4
+    Describe(ButtonT4, {}, QCoreApplication::translate("TFRMME", "Not available for this experiment"));
+    //: Measurement screen, what a screen reader says of CheckBoxL1
+    Describe(CheckBoxL1, QCoreApplication::translate("TFRMME", "Ultraviolet lamp"), QCoreApplication::translate("TFRMME", "Lamps On/Off: ticked is on"));
+    //: Measurement screen, what a screen reader says of CheckBoxL2
+    Describe(CheckBoxL2, QCoreApplication::translate("TFRMME", "Visible lamp"), QCoreApplication::translate("TFRMME", "Lamps On/Off: ticked is on"));
     LabelT1->setBuddy(EditT1);
-    Describe(EditT1, QStringLiteral("Target temperature"), QStringLiteral("Temperature Control, whole degrees C"));
+    //: Measurement screen, what a screen reader says of EditT1
+    Describe(EditT1, QCoreApplication::translate("TFRMME", "Target temperature"), QCoreApplication::translate("TFRMME", "Temperature Control, whole degrees C"));
     SpokenData indicator;
     indicator.role = QAccessible::Graphic;  // an "image" on the desktop's bus, which has no role for a lamp
-    indicator.name = [] { return QStringLiteral("Temperature indicator"); };
+    indicator.name = [] { return QCoreApplication::translate("TFRMME", "Temperature indicator"); };
     indicator.description = [] {
         return TheSpectrometer.temperatureChanging
-                   ? QStringLiteral("Blinking: the temperature is moving to its target")
-                   : QStringLiteral("Steady: the temperature is at its target");
+                   ? QCoreApplication::translate("TFRMME", "Blinking: the temperature is moving to its target")
+                   : QCoreApplication::translate("TFRMME", "Steady: the temperature is at its target");
     };
     MakeSpoken(ShapeT1, indicator);
-    Describe(ButtonM1, {}, QStringLiteral("Restart this measurement"));
-    Describe(ButtonM2, {}, QStringLiteral("Return to the session control screen"));
+    //: Measurement screen, what a screen reader says of ButtonM1
+    Describe(ButtonM1, {}, QCoreApplication::translate("TFRMME", "Restart this measurement"));
+    //: Measurement screen, what a screen reader says of ButtonM2
+    Describe(ButtonM2, {}, QCoreApplication::translate("TFRMME", "Return to the session control screen"));
 
     const QString range = Label6->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
-    Describe(EditW1, QStringLiteral("Scan start (nm)"), range);
-    Describe(EditW2, QStringLiteral("Scan end (nm)"), range);
+    //: Measurement screen, what a screen reader says of EditW1
+    Describe(EditW1, QCoreApplication::translate("TFRMME", "Scan start (nm)"), range);
+    //: Measurement screen, what a screen reader says of EditW2
+    Describe(EditW2, QCoreApplication::translate("TFRMME", "Scan end (nm)"), range);
     for (QRadioButton* speed : {RadioButtonS1, RadioButtonS2, RadioButtonS3})
         Describe(speed, {}, RadioGroup1->title());
     for (QRadioButton* mode : {RadioButtonM1, RadioButtonM2})
         Describe(mode, {}, RadioGroup2->title());
-    Describe(EditC1, GroupBox3->title(), QStringLiteral("The cursor's wavelength; Enter moves the cursor there"));
+    //: Measurement screen, what a screen reader says of EditC1
+    Describe(EditC1, GroupBox3->title(), QCoreApplication::translate("TFRMME", "The cursor's wavelength; Enter moves the cursor there"));
     SpokenData upDown;
     upDown.role = QAccessible::SpinBox;
-    upDown.name = [] { return QStringLiteral("Cursor step"); };
-    upDown.description = [] { return QStringLiteral("Left and Right arrows move the cursor by 0.5 nm"); };
-    upDown.value = [] { return qtext(FixedText(cursorNm(), 0, 1)) + QStringLiteral(" nm"); };
+    upDown.name = [] { return QCoreApplication::translate("TFRMME", "Cursor step"); };
+    upDown.description = [] { return QCoreApplication::translate("TFRMME", "Left and Right arrows move the cursor by 0.5 nm"); };
+    upDown.value = [] { return ScreenNumber(FixedText(cursorNm(), 0, 1)) + QStringLiteral(" nm"); };
     upDown.number = cursorNm;
     upDown.minimum = [this] { return UpDown1->lower() / 2.0 + 200; };
     upDown.maximum = [this] { return UpDown1->upper() / 2.0 + 200; };
     upDown.step = 0.5;
     upDown.setNumber = [this](double nm) { CursorFromUpDown(*this, static_cast<int>(std::lround((nm - 200) * 2))); };
     MakeSpoken(UpDown1, upDown);
-    Describe(UpDown1->Prev, QStringLiteral("Cursor 0.5 nm left"));
-    Describe(UpDown1->Next, QStringLiteral("Cursor 0.5 nm right"));
-    Describe(ButtonS1, {}, QStringLiteral("Scan starts a scan, Stop stops it, Clear clears it"));
-    Describe(ButtonS2, {}, QStringLiteral("Return: leave the scan view"));
-    Describe(ButtonS3, {}, QStringLiteral("Save the measurement and return"));
+    //: Measurement screen, what a screen reader says of UpDown1
+    Describe(UpDown1->Prev, QCoreApplication::translate("TFRMME", "Cursor 0.5 nm left"));
+    //: Measurement screen, what a screen reader says of UpDown1
+    Describe(UpDown1->Next, QCoreApplication::translate("TFRMME", "Cursor 0.5 nm right"));
+    //: Measurement screen, what a screen reader says of ButtonS1
+    Describe(ButtonS1, {}, QCoreApplication::translate("TFRMME", "Scan starts a scan, Stop stops it, Clear clears it"));
+    //: Measurement screen, what a screen reader says of ButtonS2
+    Describe(ButtonS2, {}, QCoreApplication::translate("TFRMME", "Return: leave the scan view"));
+    //: Measurement screen, what a screen reader says of ButtonS3
+    Describe(ButtonS3, {}, QCoreApplication::translate("TFRMME", "Save the measurement and return"));
 
     // The plot: what it shows, and the reading at the cursor as its value.
     SpokenData plot;
     plot.role = QAccessible::Slider;
-    plot.name = [] { return QStringLiteral("Spectrum plot"); };
-    plot.value = [] { return qtext(CursorReadingText(TheSpectrometer.cursorIndex, shownAbsorbance(), shownTransmittance())); };
+    plot.name = [] { return QCoreApplication::translate("TFRMME", "Spectrum plot"); };
+    plot.value = [] { return Text(CursorReadingText(TheSpectrometer.cursorIndex, shownAbsorbance(), shownTransmittance())); };
     plot.description = [this] {
         const Spectrometer& s = TheSpectrometer;
-        return QStringLiteral("Cursor at ")
-               + qtext(CursorReadingText(s.cursorIndex, shownAbsorbance(), shownTransmittance())) + QStringLiteral(". ")
-               + qtext(PlotSummaryText(Utf8(Label3->text()), shownAbsorbance(), s.startWavelength, s.endWavelength,
-                                       s.scanPosition))
-               + QStringLiteral(". ") + QLatin1String(PlotCursorKeysText);
+        //: Measurement screen, what a screen reader says of the spectrum plot: %1 the reading at the cursor,
+        //: %2 what the plot shows, %3 the keys that move the cursor
+        return QCoreApplication::translate("TFRMME", "Cursor at %1. %2. %3")
+            .arg(Text(CursorReadingText(s.cursorIndex, shownAbsorbance(), shownTransmittance())),
+                 Text(PlotSummaryText(ModelTextOf(Label3), shownAbsorbance(), s.startWavelength, s.endWavelength,
+                                      s.scanPosition)),
+                 QCoreApplication::translate("FormControls", PlotCursorKeysText));
     };
     plot.number = cursorNm;
     plot.minimum = [] { return static_cast<double>(TheSpectrometer.startWavelength); };
@@ -301,17 +354,17 @@ void TFRMME::ButtonM2Click() { ShowScreen(ScreenId::SessionControl); }
 
 void TFRMME::ButtonS1Click()
 {
-    ScanButtonPress(*this, Utf8(ButtonS1->text()), Utf8(EditW1->text()), Utf8(EditW2->text()), CheckBoxL1->isChecked(),
+    ScanButtonPress(*this, ModelTextOf(ButtonS1), TypedNumber(EditW1), TypedNumber(EditW2), CheckBoxL1->isChecked(),
                     CheckBoxL2->isChecked(), SelectedSpeed());
 }
 
 void TFRMME::ButtonS2Click() { ReturnFromScanView(*this); }
 void TFRMME::ButtonS3Click() { SaveMeasurement(*this, SelectedSpeed(), SelectedMode()); }
 
-void TFRMME::EditW1Exit() { SetStartWavelength(*this, Utf8(EditW1->text())); }
-void TFRMME::EditW2Exit() { SetEndWavelength(*this, Utf8(EditW2->text())); }
-void TFRMME::EditT1Exit() { SetTargetTemperature(*this, Utf8(EditT1->text())); }
-void TFRMME::EditC1Exit() { SetCursorWavelength(*this, Utf8(EditC1->text())); }
+void TFRMME::EditW1Exit() { SetStartWavelength(*this, TypedNumber(EditW1)); }
+void TFRMME::EditW2Exit() { SetEndWavelength(*this, TypedNumber(EditW2)); }
+void TFRMME::EditT1Exit() { SetTargetTemperature(*this, TypedNumber(EditT1)); }
+void TFRMME::EditC1Exit() { SetCursorWavelength(*this, TypedNumber(EditC1)); }
 
 void TFRMME::EditW1KeyPress(char key)
 {
@@ -447,9 +500,11 @@ void TFRMME::SetText(PanelControl control, std::string_view text)
     if (auto* label = qobject_cast<QLabel*>(w))
         label->setText(Text(text));
     else if (auto* edit = qobject_cast<QLineEdit*>(w))
-        edit->setText(Text(text));
+        SetModelText(edit, text);
     else if (auto* button = qobject_cast<QAbstractButton*>(w))
         button->setText(Text(text));
+    // The model asks which caption the scan button has in its own words ("Scan", "Stop", "Clear").
+    RememberModelText(w, text);
 }
 
 void TFRMME::SetIndicator(IndicatorColour colour) { ShapeT1->setBrushColor(ColourOf(colour)); }
@@ -501,7 +556,7 @@ void TFRMME::DrawPlot()
     // 3. Wavelength ticks along the top edge, spaced by the width of the range.
     for (const PlotTick& tick : WavelengthTicks(s.startWavelength, s.endWavelength, scale)) {
         p.drawLine(tick.px, 1, tick.px, 5);
-        p.drawText(QRect(tick.px, 5, 60, 30), Qt::AlignLeft | Qt::AlignTop, qtext(tick.label));
+        p.drawText(QRect(tick.px, 5, 60, 30), Qt::AlignLeft | Qt::AlignTop, ScreenNumber(tick.label));
     }
 
     // 4. The curve, on a scale that follows the largest value revealed so far.
@@ -541,7 +596,7 @@ void TFRMME::DrawPlot()
             p.setPen(ScreenColors::Grey);
             p.drawLine(1, tick.px, 4, tick.px);
             p.setPen(Qt::black);
-            p.drawText(QRect(6, tick.px - 7, 60, 30), Qt::AlignLeft | Qt::AlignTop, qtext(tick.label));
+            p.drawText(QRect(6, tick.px - 7, 60, 30), Qt::AlignLeft | Qt::AlignTop, ScreenNumber(tick.label));
         }
     }
 
@@ -555,9 +610,9 @@ void TFRMME::DrawPlot()
     // 7. Readouts at the cursor, both kinds whatever the mode.
     const Spectrum& abs = s.sampleLoaded ? s.sampleAbs : s.referenceAbs;
     const Spectrum& tra = s.sampleLoaded ? s.sampleTra : s.referenceTra;
-    LabelC1->setText(qtext("Abs = " + FixedText(abs[ci], 6, 4)));
-    LabelC2->setText(qtext("Tra = " + FixedText(tra[ci], 6, 4)));
-    EditC1->setText(qtext(FixedText(ci / 2.0 + 200, 5, 1)));
+    LabelC1->setText(Text("Abs = " + FixedText(abs[ci], 6, 4)));
+    LabelC2->setText(Text("Tra = " + FixedText(tra[ci], 6, 4)));
+    EditC1->setText(ScreenNumber(FixedText(ci / 2.0 + 200, 5, 1)));
 
     // 8. The finished picture replaces the shown one in one step.
     PlotPicture = picture;

@@ -2,7 +2,9 @@
 
 #include "app/forms/accessible_text.h"
 #include "app/forms/form_controls.h"
+#include "app/forms/language.h"
 
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -17,18 +19,19 @@ TFRMAN* FRMAN = nullptr;
 
 namespace {
 
-const QString CursorHint = QStringLiteral("Click the plot, or press Left or Right on it, to move the cursor by 0.5 nm.");
+//: Analysis screen, the hint LabelH1 beside the wavelength edit (about 500 px)
+QString CursorHint() { return QCoreApplication::translate("TFRMAN", "Click the plot, or press Left or Right on it, to move the cursor by 0.5 nm."); }
 constexpr int LegendRow = 13;     // pixels per legend line
 constexpr int LegendSwatch = 16;  // the colour sample before each legend text
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString Text(const std::string& text) { return ModelText(text); }
 QColor ColourOf(PlotColour c) { return QColor(c.red, c.green, c.blue); }
 
 // Tick labels with as many decimals as the step needs.
 QString TickText(double value, double step)
 {
     const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
-    return QString::number(value, 'f', decimals);
+    return ScreenNumber(QString::number(value, 'f', decimals));
 }
 
 // A table of read-only rows, one line each, its columns sized as given (the last one takes what is left).
@@ -159,7 +162,7 @@ void AnalysisPlot::mouseMoveEvent(QMouseEvent* event)
 // ---- the form ----
 
 TFRMAN::TFRMAN()
-    : VistrelForm(QStringLiteral("Kavlo - Vistrel - Analysis"), ScreenColors::Aqua)
+    : VistrelForm(QCoreApplication::translate("TFRMAN", "Kavlo - Vistrel - Analysis"), ScreenColors::Aqua)
 {
     setObjectName(QStringLiteral("FRMAN"));
 
@@ -168,32 +171,35 @@ TFRMAN::TFRMAN()
     PaintBox1->setGeometry(8, 8, 604, 240);
     PaintBox1->setCursor(Qt::CrossCursor);
     PaintBox1->setFocusPolicy(Qt::StrongFocus);
-    PaintBox1->setAccessibleName(QStringLiteral("Spectra"));
+    PaintBox1->setAccessibleName(QCoreApplication::translate("TFRMAN", "Spectra"));
 
-    LabelW1 = PlaceLabel(this, "LabelW1", QPoint(8, 259), QStringLiteral("Wavelength (nm)"));
+    //: Analysis screen, control LabelW1
+    LabelW1 = PlaceLabel(this, "LabelW1", QPoint(8, 259), QCoreApplication::translate("TFRMAN", "Wavelength (nm)"));
     EditW1 = PlaceEdit(this, "EditW1", QRect(96, 255, 56, 21));
     EditW1->onExit = [this] { EditW1Exit(); };
     EditW1->onKeyPress = [this](char key) { EditW1KeyPress(key); };
-    LabelH1 = NewLabel(this, "LabelH1", CursorHint);
+    LabelH1 = NewLabel(this, "LabelH1", CursorHint());
     LabelH1->setGeometry(160, 259, 452, 14);
 
     StringGrid1 = PlaceTable(this, "StringGrid1", QRect(8, 282, 290, 182),
-                             {QStringLiteral("Spectrum"), QStringLiteral("µmol/L"), QStringLiteral("Absorbance")},
-                             {112, 62}, QStringLiteral("Readings at the cursor"));
+                             {QCoreApplication::translate("TFRMAN", "Spectrum"), QCoreApplication::translate("TFRMAN", "µmol/L"), QCoreApplication::translate("TFRMAN", "Absorbance")},
+                             {112, 62}, QCoreApplication::translate("TFRMAN", "Readings at the cursor"));
 
     PaintBox2 = new AnalysisPlot(this);
     PaintBox2->setObjectName(QStringLiteral("PaintBox2"));
     PaintBox2->setGeometry(306, 282, 306, 112);
     PaintBox2->setFocusPolicy(Qt::NoFocus);
-    PaintBox2->setAccessibleName(QStringLiteral("Calibration at the cursor"));
+    PaintBox2->setAccessibleName(QCoreApplication::translate("TFRMAN", "Calibration at the cursor"));
 
     StringGrid2 = PlaceTable(this, "StringGrid2", QRect(306, 398, 306, 66),
-                             {QStringLiteral("Compound"), QStringLiteral("ε"), QStringLiteral("R²"),
-                              QStringLiteral("Points"), QStringLiteral("Left out")},
-                             {96, 42, 54, 40}, QStringLiteral("Calibration lines at the cursor"));
+                             {QCoreApplication::translate("TFRMAN", "Compound"), QCoreApplication::translate("TFRMAN", "ε"), QCoreApplication::translate("TFRMAN", "R²"),
+                              QCoreApplication::translate("TFRMAN", "Points"), QCoreApplication::translate("TFRMAN", "Left out")},
+                             {96, 42, 54, 40}, QCoreApplication::translate("TFRMAN", "Calibration lines at the cursor"));
 
-    ButtonM1 = PlaceButton(this, "ButtonM1", QRect(8, 470, 100, 25), QStringLiteral("Copy"));
-    ButtonM2 = PlaceButton(this, "ButtonM2", QRect(512, 470, 100, 25), QStringLiteral("Return"));
+    //: Analysis screen, control ButtonM1, 100 px wide
+    ButtonM1 = PlaceButton(this, "ButtonM1", QRect(8, 470, 100, 25), QCoreApplication::translate("TFRMAN", "Copy"));
+    //: Analysis screen, control ButtonM2, 100 px wide
+    ButtonM2 = PlaceButton(this, "ButtonM2", QRect(512, 470, 100, 25), QCoreApplication::translate("TFRMAN", "Return"));
 
     setTabOrder(PaintBox1, EditW1);
     setTabOrder(EditW1, StringGrid1);
@@ -211,8 +217,10 @@ TFRMAN::TFRMAN()
 void TFRMAN::describeControls()
 {
     NameByLabel(EditW1, LabelW1);
-    Describe(ButtonM1, {}, QStringLiteral("Copies the readings and the calibration lines for a spreadsheet"));
-    Describe(ButtonM2, {}, QStringLiteral("Back to the export screen"));
+    //: Analysis screen, what a screen reader says of ButtonM1
+    Describe(ButtonM1, {}, QCoreApplication::translate("TFRMAN", "Copies the readings and the calibration lines for a spreadsheet"));
+    //: Analysis screen, what a screen reader says of ButtonM2
+    Describe(ButtonM2, {}, QCoreApplication::translate("TFRMAN", "Back to the export screen"));
 
     // The spectra: what they are, and the readings at the cursor as the plot's value, which the description
     // starts with (the desktop's bus carries a value only as a number). A screen reader may move the cursor.
@@ -224,7 +232,7 @@ void TFRMAN::describeControls()
         if (comparison_.spectra.empty())
             return shows;
         return Text(CursorValueText(comparison_, cursor_)) + QStringLiteral(". ") + shows + QLatin1Char(' ')
-               + QLatin1String(PlotCursorKeysText);
+               + QCoreApplication::translate("FormControls", PlotCursorKeysText);
     };
     spectra.number = [this] { return 200 + cursor_ / 2.0; };
     spectra.minimum = [this] { return static_cast<double>(comparison_.firstNm); };
@@ -239,7 +247,7 @@ void TFRMAN::describeControls()
         QString text;
         for (const CalibrationLine& line : lines_)
             text += (text.isEmpty() ? QString() : QStringLiteral(". ")) + Text(CalibrationText(line));
-        return text.isEmpty() ? QStringLiteral("No calibration line at the cursor.") : text + QLatin1Char('.');
+        return text.isEmpty() ? QCoreApplication::translate("TFRMAN", "No calibration line at the cursor.") : text + QLatin1Char('.');
     };
     MakeSpoken(PaintBox2, calibration);
 }
@@ -258,7 +266,7 @@ void TFRMAN::RefreshAnalysis()
     StringGrid1->setRowCount(0);
     StringGrid2->setRowCount(0);
     EditW1->clear();
-    LabelH1->setText(CursorHint);
+    LabelH1->setText(CursorHint());
     for (QWidget* w : std::initializer_list<QWidget*>{PaintBox1, EditW1, StringGrid1, StringGrid2, ButtonM1})
         w->setEnabled(false);
 
@@ -267,7 +275,7 @@ void TFRMAN::RefreshAnalysis()
     for (QWidget* w : std::initializer_list<QWidget*>{PaintBox1, EditW1, StringGrid1, StringGrid2, ButtonM1})
         w->setEnabled(any);
     if (!any)
-        LabelH1->setText(QStringLiteral("No stored measurement is ticked: return and tick some."));
+        LabelH1->setText(QCoreApplication::translate("TFRMAN", "No stored measurement is ticked: return and tick some."));
 
     StringGrid1->setRowCount(static_cast<int>(comparison_.spectra.size()));
     for (std::size_t i = 0; i < comparison_.spectra.size(); ++i) {
@@ -286,23 +294,24 @@ void TFRMAN::SetCursor(int index)
 {
     cursor_ = std::clamp(index, FirstIndex(comparison_), LastIndex(comparison_));
     if (!comparison_.spectra.empty())
-        LabelH1->setText(CursorHint);  // what Copy said belongs to the cursor it had
+        LabelH1->setText(CursorHint());  // what Copy said belongs to the cursor it had
     PaintPlot();
 }
 
 void TFRMAN::ButtonM1Click()
 {
-    QGuiApplication::clipboard()->setText(Text(ClipboardText(comparison_, cursor_)));
-    LabelH1->setText(QStringLiteral("Copied at %1 nm: paste into a spreadsheet.").arg(Text(CursorWavelengthText(cursor_))));
+    // What is copied is read like a file: the same in every language.
+    QGuiApplication::clipboard()->setText(qtext(ClipboardText(comparison_, cursor_)));
+    LabelH1->setText(QCoreApplication::translate("TFRMAN", "Copied at %1 nm: paste into a spreadsheet.").arg(Text(CursorWavelengthText(cursor_))));
 }
 
 void TFRMAN::ButtonM2Click() { ShowScreen(ScreenId::Export); }
 
 void TFRMAN::EditW1Exit()
 {
-    const std::optional<int> index = CursorFromText(comparison_, EditW1->text().toStdString());
+    const std::optional<int> index = CursorFromText(comparison_, TypedNumber(EditW1));
     if (!index) {
-        EditW1->setText(QStringLiteral("Error"));  // the cursor stays where it was
+        EditW1->setText(QCoreApplication::translate("TFRMAN", "Error"));  // the cursor stays where it was
         return;
     }
     SetCursor(*index);
@@ -374,7 +383,7 @@ void TFRMAN::DrawSpectra()
         }
     }
 
-    DrawAxes(p, area, first, last, static_cast<double>(top), 55, 28, true, QStringLiteral("Wavelength (nm)"), QStringLiteral("Absorbance"),
+    DrawAxes(p, area, first, last, static_cast<double>(top), 55, 28, true, QCoreApplication::translate("TFRMAN", "Wavelength (nm)"), QCoreApplication::translate("TFRMAN", "Absorbance"),
              Ht - 4);
 
     // The spectra, each over its own scan, the Unknown last and so on top.
@@ -490,7 +499,7 @@ void TFRMAN::fillTables()
         SetCell(StringGrid1, static_cast<int>(i), 1, rows[i].concentration, true);
         SetCell(StringGrid1, static_cast<int>(i), 2, rows[i].absorbance, true);
     }
-    StringGrid1->horizontalHeaderItem(2)->setText(QStringLiteral("A at %1").arg(Text(CursorWavelengthText(cursor_))));
+    StringGrid1->horizontalHeaderItem(2)->setText(QCoreApplication::translate("TFRMAN", "A at %1").arg(Text(CursorWavelengthText(cursor_))));
     StringGrid2->setRowCount(static_cast<int>(lines_.size()));
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const CalibrationRow row = CalibrationRowOf(lines_[i]);
@@ -512,12 +521,12 @@ void TFRMAN::drawCalibration()
     BlankPlot(PaintBox2, p, picture);
     const QFontMetrics metrics(p.font());
     const QString nm = Text(CursorWavelengthText(cursor_));
-    p.drawText(6, 3 + metrics.ascent(), QStringLiteral("Beer's law at %1 nm (ε in L mol⁻¹ cm⁻¹)").arg(nm));
+    p.drawText(6, 3 + metrics.ascent(), QCoreApplication::translate("TFRMAN", "Beer's law at %1 nm (ε in L mol⁻¹ cm⁻¹)").arg(nm));
     if (lines_.empty()) {
         p.drawText(QRect(0, 16, Wd, Ht - 16), Qt::AlignCenter,
                    comparison_.spectra.empty()
                        ? QString()
-                       : QStringLiteral("No compound has two ticked dilutions\nscanned at %1 nm.").arg(nm));
+                       : QCoreApplication::translate("TFRMAN", "No compound has two ticked dilutions\nscanned at %1 nm.").arg(nm));
         p.end();
         PaintBox2->Picture = picture;
         return;
@@ -536,7 +545,7 @@ void TFRMAN::drawCalibration()
     const auto xOf = [&](double c) { return area.left() + c / cMax * area.width(); };
     const auto yOf = [&](double a) { return area.bottom() - std::clamp(a, 0.0, aMax) / aMax * area.height(); };
 
-    DrawAxes(p, area, 0, cMax, aMax, 45, 22, false, QStringLiteral("c (µmol/L)"), QStringLiteral("A"), Ht - 3);
+    DrawAxes(p, area, 0, cMax, aMax, 45, 22, false, QCoreApplication::translate("TFRMAN", "c (µmol/L)"), QCoreApplication::translate("TFRMAN", "A"), Ht - 3);
 
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setClipRect(area.adjusted(-4, -4, 4, 4));

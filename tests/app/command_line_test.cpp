@@ -42,7 +42,11 @@ private slots:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("expected");  // a pattern the whole output matches
-        const QString help = QStringLiteral("^Usage: vistrel \\[-C DIR\\]\\n[\\s\\S]*-C DIR[\\s\\S]*--version[\\s\\S]*$");
+        // The help names every language --lang takes.
+        const QString help = QStringLiteral("^Usage: vistrel \\[-C DIR\\] \\[--lang CODE\\]\\n[\\s\\S]*-C DIR[\\s\\S]*--lang CODE"
+                                            "[\\s\\S]*--version[\\s\\S]*Languages:\\n  en +English\\n  de +Deutsch\\n"
+                                            "  fr +Français\\n  es +Español\\n  pt_BR +Português \\(Brasil\\)\\n"
+                                            "  zh_CN +中文（简体）\\n$");
         const QString version = QStringLiteral("^vistrel \\d+\\.\\d+\\.\\d+\\n$");
         QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << help;
         QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << help;
