@@ -7,18 +7,18 @@
         <location filename="../app/forms/accessible_text.cpp" line="+55"/>
         <source>done</source>
         <extracomment>What a screen reader says of a step&apos;s done-tick</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>hecho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not done</source>
-        <translation type="unfinished"></translation>
+        <translation>no hecho</translation>
     </message>
     <message>
         <location filename="../app/forms/form_controls.h" line="+106"/>
         <source>Left and Right move the cursor by 0.5 nm, Page Up and Page Down by 10 nm.</source>
         <extracomment>What a screen reader says of the keys of a spectrum plot</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda y Derecha mueven el cursor 0,5 nm; Re Pág y Av Pág, 10 nm.</translation>
     </message>
 </context>
 <context>
@@ -27,166 +27,175 @@
         <location filename="../app/forms/model_texts.cpp" line="+14"/>
         <source>Kavlo - Vistrel</source>
         <extracomment>The caption of every message box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kavlo - Vistrel</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>, </source>
         <extracomment>Between two clauses of a composed text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>; </source>
         <extracomment>Between two clauses of a composed text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>: </source>
         <extracomment>After a title or a name, before what it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>. </source>
         <extracomment>Between two sentences of a composed text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>. </translation>
     </message>
     <message>
         <location line="+2"/>
         <source> and </source>
         <extracomment>Between the last two items of a list (&quot;1 dilution and the Unknown&apos;s spectrum&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> y </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Acenaphthene</source>
-        <translation type="unfinished"></translation>
+        <translation>Acenafteno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Anthracene</source>
-        <translation type="unfinished"></translation>
+        <translation>Antraceno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Perylene</source>
-        <translation type="unfinished"></translation>
+        <translation>Perileno</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unknown</source>
         <extracomment>The unknown mixture of the three compounds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Acenaphthene %1</source>
         <extracomment>A spectrum&apos;s name: the compound and its measurement number (01 to 10)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acenafteno %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Anthracene %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Antraceno %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Perylene %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Perileno %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unknown %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Acenaphthene - %1</source>
         <extracomment>Measurement screen title (620 px): the compound and the measurement number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acenafteno - %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Anthracene - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Antraceno - %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Perylene - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Perileno - %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unknown - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido - %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reference / Toluene</source>
         <extracomment>Measurement screen title (620 px) while the reference cuvette of solvent is loaded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Referencia / Tolueno</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sample</source>
         <extracomment>Measurement screen title before anything is loaded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Muestra</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Invalid Student Login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de sesión de estudiante no válido.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid Supervisor Login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de sesión de profesor no válido.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The session file for this reference is damaged and cannot be opened.
 It has been left as it is. Please tell your supervisor.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de sesión de esta referencia está dañado y no se puede abrir.
+Se ha dejado como estaba. Avisa a tu profesor.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This will reset the stock solution. It will also delete
 all measurements made using the stock solution.
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se restablecerá la disolución madre. También se borrarán
+todas las medidas hechas con la disolución madre.
+¿Seguro?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This will delete the solution. It will also delete
 any measurement made using the solution.
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se borrará la disolución y también
+cualquier medida hecha con ella.
+¿Seguro?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This will delete the measurements
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se borrarán las medidas
+¿Seguro?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This will erase all data.
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se borrarán todos los datos.
+¿Seguro?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This will end your session.
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se cerrará tu sesión.
+¿Seguro?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This will end the program.
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se cerrará el programa.
+¿Seguro?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -195,34 +204,37 @@ Check the name, and that the shared folder is mounted.
 To make a new class folder there, run:
 vistrel-admin -C %2 init</source>
         <extracomment>%1 the folder named with -C, %2 the same name in the command that makes it a class folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta %1 no contiene una carpeta Sessions, así que no es una carpeta de clase.
+Comprueba el nombre y que la carpeta compartida esté montada.
+Para crear ahí una carpeta de clase, ejecuta:
+vistrel-admin -C %2 init</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>File creation failed.</source>
         <extracomment>A save that failed: the first line of the message</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el archivo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your work has been kept in:</source>
         <extracomment>After a failed save; the next line names the file the work was kept in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu trabajo se ha guardado en:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your work could not be kept anywhere else either: tell your supervisor before you log out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu trabajo tampoco se pudo guardar en otro sitio: avisa a tu profesor antes de cerrar la sesión.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the session file could not be read to compare it with your work, so it was not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo leer el archivo de sesión para compararlo con tu trabajo, así que no se ha reemplazado.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the session file was changed elsewhere and that version could not be kept beside it, so it was not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de sesión se modificó en otro sitio y esa versión no se pudo guardar al lado, así que no se ha reemplazado.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -230,29 +242,32 @@ vistrel-admin -C %2 init</source>
 Your work has been saved; the other version was kept as:
 %1</source>
         <extracomment>%1 the name of the copy that was kept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esta sesión se modificó en otro sitio (otro ordenador u otra ventana) desde que se abrió aquí.
+Tu trabajo está guardado; la otra versión se ha conservado como:
+%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Invalid filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo no válido.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor no válido.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Session file created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de sesión creado.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Session %1 already has a session file, which cannot be read.
 Replace it with a new, empty session?</source>
         <extracomment>%1 the session reference</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La sesión %1 ya tiene un archivo de sesión, que no se puede leer.
+¿Reemplazarlo por una sesión nueva y vacía?</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -260,351 +275,355 @@ Replace it with a new, empty session?</source>
 %2.
 Replace it with a new, empty session and lose that work?</source>
         <extracomment>%1 the session reference, %2 the work it holds (&quot;1 stock solution, 2 dilutions and the Unknown&apos;s spectrum&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La sesión %1 ya contiene trabajo:
+%2.
+¿Reemplazarla por una sesión nueva y vacía y perder ese trabajo?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 stock solution</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 disolución madre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 stock solutions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 disoluciones madre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dilución</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 dilutions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 diluciones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 espectro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 spectra</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 espectros</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the Unknown&apos;s spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>el espectro del desconocido</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You need to select a flask size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tienes que elegir el tamaño del matraz.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You need more than %1 mg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesitas más de %1 mg.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You need more than %1 ml.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesitas más de %1 ml.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You need to select a pipette volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tienes que elegir el volumen de la pipeta.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Weight = %1</source>
         <extracomment>Read-out of the balance, about 70 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Masa = %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Volume = %1 %</source>
         <extracomment>Read-out of the flask&apos;s fill, about 84 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Volumen = %1 %</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Empty flask</source>
         <extracomment>What a screen reader says of the flask on the bench</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Matraz vacío</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Empty flask, its size not chosen yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Matraz vacío, sin tamaño elegido todavía</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 ml flask</source>
-        <translation type="unfinished"></translation>
+        <translation>Matraz de %1 ml</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 ml flask with %2 mg of solute</source>
-        <translation type="unfinished"></translation>
+        <translation>Matraz de %1 ml con %2 mg de soluto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 ml flask with %2 µl of stock solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Matraz de %1 ml con %2 µl de disolución madre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no solvent yet</source>
-        <translation type="unfinished"></translation>
+        <translation>aún sin disolvente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>filled to %1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>lleno hasta %1 ml</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>below the mark</source>
-        <translation type="unfinished"></translation>
+        <translation>por debajo del aforo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>above the mark</source>
-        <translation type="unfinished"></translation>
+        <translation>por encima del aforo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>on the mark</source>
-        <translation type="unfinished"></translation>
+        <translation>en el aforo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vacío</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reference not measured.
 Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia no medida.
+¿Seguro que quieres continuar?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One or more lamps is off.
 Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Una o más lámparas están apagadas.
+¿Seguro que quieres continuar?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error in wavelength values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en los valores de longitud de onda.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Can&apos;t measure lower than wavelength range of reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede medir por debajo del intervalo de longitudes de onda de la referencia.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Can&apos;t measure higher than wavelength range of reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede medir por encima del intervalo de longitudes de onda de la referencia.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not available for this experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible en este experimento</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scan</source>
         <extracomment>The scan button (100 px): starts a scan</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Medir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stop</source>
         <extracomment>The scan button (100 px): stops the running scan</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear</source>
         <extracomment>The scan button (100 px): clears the finished scan</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error</source>
         <extracomment>Shown in a number edit (34 to 50 px) whose value cannot be used</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DegC = %1</source>
         <extracomment>Temperature read-out, 76 px: degrees Celsius</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>°C = %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DegC: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>°C: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Min: %1    Max: %2</source>
         <extracomment>The temperature range, 170 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mín.: %1    Máx.: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Abs = %1</source>
         <extracomment>Cursor read-outs, 86 px: absorbance and transmittance</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abs = %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tra = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tra = %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 nm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nm</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>absorbance spectrum from %1 to %2 nm</source>
         <extracomment>What a screen reader says of the spectrum plot</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>espectro de absorbancia de %1 a %2 nm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not scanned yet</source>
-        <translation type="unfinished"></translation>
+        <translation>aún sin medir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>scanned to %1 nm so far</source>
-        <translation type="unfinished"></translation>
+        <translation>medido hasta %1 nm por ahora</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>highest absorbance %1 at %2 nm</source>
-        <translation type="unfinished"></translation>
+        <translation>absorbancia máxima %1 a %2 nm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 nm: absorbance %2, transmittance %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nm: absorbancia %2, transmitancia %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No spectra.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún espectro.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Absorbance against wavelength from %1 to %2 nm</source>
-        <translation type="unfinished"></translation>
+        <translation>Absorbancia frente a longitud de onda de %1 a %2 nm</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 µmol/L</source>
         <extracomment>Legend of the spectra plot and its spoken text: a concentration</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 µmol/L</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 to %2 µmol/L</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2 µmol/L</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cursor at %1 nm</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor en %1 nm</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 A = %2</source>
         <extracomment>%1 a spectrum&apos;s name, %2 its absorbance at the cursor</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 A = %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 not scanned</source>
         <extracomment>%1 a spectrum&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sin medir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ε = %1 L mol⁻¹ cm⁻¹</source>
         <extracomment>The slope of a calibration line: the molar absorption coefficient</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ε = %1 L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>R² = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>R² = %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>R² = -</source>
-        <translation type="unfinished"></translation>
+        <translation>R² = -</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 point</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 punto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 puntos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no line</source>
-        <translation type="unfinished"></translation>
+        <translation>sin recta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fewer than two readings below %1</source>
-        <translation type="unfinished"></translation>
+        <translation>menos de dos lecturas por debajo de %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 point left out (saturated)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 punto descartado (saturado)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 points left out (saturated)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 puntos descartados (saturados)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 point left out (reference too dark)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 punto descartado (referencia demasiado oscura)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 points left out (reference too dark)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 puntos descartados (referencia demasiado oscura)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 saturated</source>
         <extracomment>Calibration table, column &quot;Left out&quot; (about 70 px): readings left out as saturated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 saturados</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 too dark</source>
         <extracomment>Calibration table, column &quot;Left out&quot; (about 70 px): readings left out, the reference too dark</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 muy oscuros</translation>
     </message>
 </context>
 <context>
@@ -613,148 +632,149 @@ Are you sure you want to continue?</source>
         <location filename="../screens/kvl_b01_f08_analysis/kvl_b01_f08_analysis.cpp" line="+23"/>
         <source>Click the plot, or press Left or Right on it, to move the cursor by 0.5 nm.</source>
         <extracomment>Analysis screen, the hint LabelH1 beside the wavelength edit (about 500 px)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en la gráfica o pulsa Izquierda/Derecha para mover el cursor 0,5 nm.</translation>
     </message>
     <message>
         <location line="+142"/>
         <source>Kavlo - Vistrel - Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavlo - Vistrel - Análisis</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Spectra</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectros</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+209"/>
         <source>Wavelength (nm)</source>
         <extracomment>Analysis screen, control LabelW1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de onda (nm)</translation>
     </message>
     <message>
         <location line="-201"/>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectro</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>µmol/L</source>
-        <translation type="unfinished"></translation>
+        <translation>µmol/L</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+201"/>
         <source>Absorbance</source>
-        <translation type="unfinished"></translation>
+        <translation>Absorbancia</translation>
     </message>
     <message>
         <location line="-200"/>
         <source>Readings at the cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecturas en el cursor</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Calibration at the cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración en el cursor</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Compound</source>
-        <translation type="unfinished"></translation>
+        <translation>Compuesto</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>ε</source>
-        <translation type="unfinished"></translation>
+        <translation>ε</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>R²</source>
-        <translation type="unfinished"></translation>
+        <translation>R²</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Calibration lines at the cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectas de calibración en el cursor</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copy</source>
         <extracomment>Analysis screen, control ButtonM1, 100 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Return</source>
         <extracomment>Analysis screen, control ButtonM2, 100 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Copies the readings and the calibration lines for a spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia las lecturas y las rectas de calibración para una hoja de cálculo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Back to the export screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a la pantalla de exportación</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>No calibration line at the cursor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna recta de calibración en el cursor.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>No stored measurement is ticked: return and tick some.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna medida guardada marcada: vuelve y marca alguna.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Copied at %1 nm: paste into a spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado en %1 nm: pégalo en una hoja de cálculo.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="+188"/>
         <source>A at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A en %1</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Beer&apos;s law at %1 nm (ε in L mol⁻¹ cm⁻¹)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ley de Beer a %1 nm (ε en L mol⁻¹ cm⁻¹)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No compound has two ticked dilutions
 scanned at %1 nm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún compuesto tiene dos diluciones marcadas
+medidas a %1 nm.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>c (µmol/L)</source>
-        <translation type="unfinished"></translation>
+        <translation>c (µmol/L)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
 </context>
 <context>
@@ -762,114 +782,115 @@ scanned at %1 nm.</source>
     <message>
         <location filename="../screens/kvl_b01_f05_export/kvl_b01_f05_export.cpp" line="+63"/>
         <source>Kavlo - Vistrel - Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavlo - Vistrel - Exportación</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>The export function allows information about the various measurement sections to be output. Either &quot;.txt&quot; or &quot;.csv&quot;<byte value="xd"/>
+        <source>The export function allows information about the various measurement sections to be output. Either &quot;.txt&quot; or &quot;.csv&quot;
 files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Check boxes to select sections - then press &lt;Export&gt;.</source>
         <extracomment>Export screen, the explanation LabelT1 at the top: 2 lines of at most 570 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La exportación escribe los datos de las medidas en un archivo &quot;.txt&quot; o &quot;.csv&quot;.
+Los &quot;.csv&quot; se abren en una hoja de cálculo. Marca las medidas y pulsa &lt;Exportar&gt;.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Select all</source>
         <extracomment>Export screen, control ButtonS1, 75 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marcar todo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear all</source>
         <extracomment>Export screen, control ButtonS2, 75 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Acenaphthene</source>
         <extracomment>Export screen, control LabelM1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acenafteno</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Anthracene</source>
         <extracomment>Export screen, control LabelM2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Antraceno</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Perylene</source>
         <extracomment>Export screen, control LabelM3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Perileno</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mixture</source>
         <extracomment>Export screen, control LabelM4</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mezcla</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Include %1 measurement %2 in the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir %1, medida %2, en el informe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Include the Unknown mixture in the report</source>
         <extracomment>Export screen, what a screen reader says of CheckBoxD01</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Incluir la mezcla desconocida en el informe</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Export</source>
         <extracomment>Export screen, control ButtonM1, 100 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Analyse</source>
         <extracomment>Export screen, control ButtonM3, 100 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Analizar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Return</source>
         <extracomment>Export screen, control ButtonM2, 100 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Tick every measurement that can be exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar todas las medidas exportables</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Untick every measurement that can be exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar todas las medidas exportables</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Write the ticked measurements to a report file</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir las medidas marcadas en un archivo de informe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Compare the ticked measurements side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar las medidas marcadas una junto a otra</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Return to the session control screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a la pantalla de sesión</translation>
     </message>
     <message>
         <location line="+98"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de cálculo / archivo CSV (*.csv)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Text file (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de texto (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -877,72 +898,72 @@ files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Chec
     <message>
         <location filename="../screens/kvl_b01_f07_measurement/kvl_b01_f07_measurement.cpp" line="+22"/>
         <source>Load Sample / Load Reference:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar muestra / Cargar referencia:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>These buttons allow you to place a cuvette containing liquid into the absorption spectrometer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos botones colocan una cubeta con líquido en el espectrómetro de absorción.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In the case of &quot;Load Reference&quot; the cuvette contains the solvent, which in this experiment is</source>
-        <translation type="unfinished"></translation>
+        <translation>Con &quot;Cargar referencia&quot; la cubeta contiene el disolvente, que en este experimento es</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>toluene. In the case of &quot;Load Sample&quot;, the solution prepared in the solution preparation stage</source>
-        <translation type="unfinished"></translation>
+        <translation>tolueno. Con &quot;Cargar muestra&quot; se carga la disolución preparada en la etapa de preparación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>de disoluciones.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wavelength Scan:</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrido de longitud de onda:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This allows you to measure the absorption spectrum of the loaded cuvette. If a reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Mide el espectro de absorción de la cubeta cargada. Si se ha medido una disolución</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>solution is measured, this will be subtracted from subsequent sample measurements to correct</source>
-        <translation type="unfinished"></translation>
+        <translation>de referencia, se resta de las medidas siguientes de la muestra para corregir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>for the cuvette and solvent absorbance. Otherwise the reference absorbance values will be zero,</source>
-        <translation type="unfinished"></translation>
+        <translation>la absorbancia de la cubeta y del disolvente. Si no, la absorbancia de referencia es cero,</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>which is equivalent to using air as a reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>lo que equivale a usar aire como referencia.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Single Wavelength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de onda única:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This allows you to monitor a single wavelength and  examine the absorbance and the transmittance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigue una sola longitud de onda para examinar la absorbancia y la transmitancia.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You can select different integaration times to improve the precision of the measurements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puedes elegir tiempos de integración para mejorar la precisión de las medidas.</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>Kavlo - Vistrel - Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavlo - Vistrel - Medida</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -951,66 +972,66 @@ files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Chec
         <extracomment>Measurement screen, control LabelM1, 620 px wide
 ----------
 Measurement screen, control Label3, 620 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Muestra</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>Load Sample</source>
         <extracomment>Measurement screen, control ButtonT1, 100 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cargar muestra</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Load Reference</source>
         <extracomment>Measurement screen, control ButtonT2, 100 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cargar referencia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wavelength Scan</source>
         <extracomment>Measurement screen, control ButtonT3, 100 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Barrido</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Single Wavelength</source>
         <extracomment>Measurement screen, control ButtonT4, 100 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Una longitud</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Lamps On/Off</source>
         <extracomment>Measurement screen, control CheckGroup1, 100 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lámparas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Ultraviolet</source>
         <extracomment>Measurement screen, control CheckBoxL1, 88 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Ultravioleta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Visible</source>
         <extracomment>Measurement screen, control CheckBoxL2, 88 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Visible</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Temperature Control</source>
         <extracomment>Measurement screen, control GroupBox1, 189 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Target</source>
         <extracomment>Measurement screen, control LabelT1, 36 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Meta</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1019,231 +1040,232 @@ Measurement screen, control Label3, 620 px wide</extracomment>
         <extracomment>Measurement screen, control ButtonM2, 80 px wide
 ----------
 Measurement screen, control ButtonS2, 100 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <location line="-43"/>
         <source>Wavelength Scan Control (nm)</source>
         <extracomment>Measurement screen, control GroupBox2, 167 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo (nm)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>nm  to</source>
         <extracomment>Measurement screen, control Label1, 36 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nm a</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>nm.</source>
         <extracomment>Measurement screen, control Label2, 30 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nm.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wavelength scan range
 Min = 200,  Max = 800.</source>
         <extracomment>Measurement screen, scan view, Label6 under the range edits: two lines, 152 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de barrido
+Mín. = 200,  Máx. = 800.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Scan Speed</source>
         <extracomment>Measurement screen, control RadioGroup1, 220 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de barrido</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fast</source>
         <extracomment>Measurement screen, control RadioButtonS1, 68 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rápida</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Medium</source>
         <extracomment>Measurement screen, control RadioButtonS2, 68 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Slow</source>
         <extracomment>Measurement screen, control RadioButtonS3, 68 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lenta</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Measurement Mode</source>
         <extracomment>Measurement screen, control RadioGroup2, 220 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modo de medida</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Absorbance</source>
         <extracomment>Measurement screen, control RadioButtonM1, 104 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Absorbancia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Transmittance</source>
         <extracomment>Measurement screen, control RadioButtonM2, 104 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Transmitancia</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cursor (nm)</source>
         <extracomment>Measurement screen, control GroupBox3, 96 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cursor (nm)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Scan</source>
         <extracomment>Measurement screen, control ButtonS1, 100 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Medir</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save and Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar y volver</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Put the sample cuvette into the spectrometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocar la cubeta de la muestra en el espectrómetro</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Put the reference cuvette of toluene into the spectrometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocar la cubeta de referencia de tolueno en el espectrómetro</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open the scan view to measure the spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la vista de barrido para medir el espectro</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not available for this experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible en este experimento</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ultraviolet lamp</source>
         <extracomment>Measurement screen, what a screen reader says of CheckBoxL1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lámpara ultravioleta</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+2"/>
         <source>Lamps On/Off: ticked is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Lámparas: marcada es encendida</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Visible lamp</source>
         <extracomment>Measurement screen, what a screen reader says of CheckBoxL2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lámpara visible</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Target temperature</source>
         <extracomment>Measurement screen, what a screen reader says of EditT1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura deseada</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Temperature Control, whole degrees C</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura, en grados Celsius enteros</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Temperature indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de temperatura</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Blinking: the temperature is moving to its target</source>
-        <translation type="unfinished"></translation>
+        <translation>Parpadea: la temperatura va hacia su valor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Steady: the temperature is at its target</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijo: la temperatura está en su valor</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Restart this measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar esta medida</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Return to the session control screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a la pantalla de sesión</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Scan start (nm)</source>
         <extracomment>Measurement screen, what a screen reader says of EditW1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inicio del barrido (nm)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scan end (nm)</source>
         <extracomment>Measurement screen, what a screen reader says of EditW2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fin del barrido (nm)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The cursor&apos;s wavelength; Enter moves the cursor there</source>
         <extracomment>Measurement screen, what a screen reader says of EditC1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de onda del cursor; Intro mueve el cursor allí</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cursor step</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso del cursor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left and Right arrows move the cursor by 0.5 nm</source>
-        <translation type="unfinished"></translation>
+        <translation>Las flechas izquierda y derecha mueven el cursor 0,5 nm</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cursor 0.5 nm left</source>
         <extracomment>Measurement screen, what a screen reader says of UpDown1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cursor 0,5 nm a la izquierda</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cursor 0.5 nm right</source>
         <extracomment>Measurement screen, what a screen reader says of UpDown1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cursor 0,5 nm a la derecha</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scan starts a scan, Stop stops it, Clear clears it</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir inicia un barrido, Parar lo detiene, Borrar lo borra</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Return: leave the scan view</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver: salir de la vista de barrido</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save the measurement and return</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la medida y volver</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Spectrum plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfica del espectro</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Cursor at %1. %2. %3</source>
         <extracomment>Measurement screen, what a screen reader says of the spectrum plot: %1 the reading at the cursor, %2 what the plot shows, %3 the keys that move the cursor</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cursor en %1. %2. %3</translation>
     </message>
 </context>
 <context>
@@ -1253,31 +1275,31 @@ Min = 200,  Max = 800.</source>
         <location line="+5"/>
         <source>None</source>
         <extracomment>Solutions preparation screen, first item of the flask and pipette lists (75 px wide): nothing chosen yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>Kavlo - Vistrel - Solutions Preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavlo - Vistrel - Preparación de disoluciones</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Material</source>
         <extracomment>Solutions preparation screen, control Label1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sustancia</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+214"/>
         <source>Dilution</source>
         <extracomment>Solutions preparation screen, control Label2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dilución</translation>
     </message>
     <message>
         <location line="-207"/>
         <location line="+30"/>
         <source>Select Flask Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del matraz</translation>
     </message>
     <message>
         <location line="-26"/>
@@ -1298,18 +1320,18 @@ Solutions preparation screen, control ButtonD1, 160 px wide
 Solutions preparation screen, control ButtonE1, 160 px wide
 ----------
 Solutions preparation screen, control ButtonF3, 160 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="-46"/>
         <source>Weigh Solute (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesar el soluto (mg)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Add solute</source>
         <extracomment>Solutions preparation screen, control ButtonB1, 75 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1321,19 +1343,19 @@ Solutions preparation screen, control ButtonF3, 160 px wide</extracomment>
 Solutions preparation screen, control ButtonC2, 75 px wide
 ----------
 Solutions preparation screen, control ButtonF2, 75 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <location line="-34"/>
         <source>Weight = 0.00</source>
         <extracomment>Solutions preparation screen, control LabelB1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Masa = 0,00</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+24"/>
         <source>Fill Flask</source>
-        <translation type="unfinished"></translation>
+        <translation>Enrasar el matraz</translation>
     </message>
     <message>
         <location line="-21"/>
@@ -1342,7 +1364,7 @@ Solutions preparation screen, control ButtonF2, 75 px wide</extracomment>
         <extracomment>Solutions preparation screen, control ButtonC1, 75 px wide
 ----------
 Solutions preparation screen, control ButtonF1, 75 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enrasar</translation>
     </message>
     <message>
         <location line="-20"/>
@@ -1351,48 +1373,48 @@ Solutions preparation screen, control ButtonF1, 75 px wide</extracomment>
         <extracomment>Solutions preparation screen, control LabelC1
 ----------
 Solutions preparation screen, control LabelF1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Volumen = 0,00 %</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Pipette Stock Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipetear la disolución madre</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Slow</source>
         <extracomment>Solutions preparation screen, control Label3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lenta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fast</source>
         <extracomment>Solutions preparation screen, control Label4</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rápida</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Restart</source>
         <extracomment>Solutions preparation screen, control ButtonM1, 75 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Repeat</source>
         <extracomment>Solutions preparation screen, control ButtonM2, 75 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Repetir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Return</source>
         <extracomment>Solutions preparation screen, control ButtonM3, 75 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save and Return</source>
         <extracomment>Solutions preparation screen, control ButtonM4, 100 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar y volver</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1401,288 +1423,313 @@ Solutions preparation screen, control LabelF1</extracomment>
         <extracomment>Solutions preparation screen, what a screen reader says of ComboBoxA1
 ----------
 Solutions preparation screen, what a screen reader says of ComboBoxD1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del matraz</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>%1: the stock solution&apos;s flask</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el matraz de la disolución madre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: the dilution&apos;s flask</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el matraz de la dilución</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pipette volume</source>
         <extracomment>Solutions preparation screen, what a screen reader says of ComboBoxE1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Volumen de la pipeta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1: the volume to pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el volumen que pipetear</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK: use this flask for the stock solution</source>
-        <translation type="unfinished"></translation>
+        <translation>OK: usar este matraz para la disolución madre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Add solute: start weighing solute into the flask</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir: empezar a pesar soluto en el matraz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stop adding solute</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar de añadir soluto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK: accept this weight</source>
-        <translation type="unfinished"></translation>
+        <translation>OK: aceptar esta masa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Add solvent: start filling the stock flask</source>
-        <translation type="unfinished"></translation>
+        <translation>Enrasar: empezar a llenar el matraz de la disolución madre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stop filling the stock flask</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar de llenar el matraz de la disolución madre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK: accept the stock flask&apos;s fill</source>
-        <translation type="unfinished"></translation>
+        <translation>OK: aceptar el llenado del matraz de la disolución madre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK: use this flask for the dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>OK: usar este matraz para la dilución</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK: use this pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>OK: usar esta pipeta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Add solvent: start filling the dilution flask</source>
-        <translation type="unfinished"></translation>
+        <translation>Enrasar: empezar a llenar el matraz de la dilución</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stop filling the dilution flask</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar de llenar el matraz de la dilución</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK: accept the dilution flask&apos;s fill</source>
-        <translation type="unfinished"></translation>
+        <translation>OK: aceptar el llenado del matraz de la dilución</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Speed of adding</source>
         <extracomment>Solutions preparation screen, what a screen reader says of TrackBar1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de adición</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>From Slow to Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>De lenta a rápida</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Restart: start this preparation again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar: empezar de nuevo esta preparación</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Repeat: undo the current step</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir: deshacer el paso actual</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Return without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver sin guardar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save and Return to the session control screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar y volver a la pantalla de sesión</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The flask on the bench</source>
-        <translation type="unfinished"></translation>
+        <translation>El matraz en la mesa</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>Dilution - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilución - %1</translation>
     </message>
 </context>
 <context>
     <name>TFRMSC</name>
     <message>
         <location filename="../screens/kvl_b01_f03_session/kvl_b01_f03_session.cpp" line="+22"/>
-        <source>Don&apos;t forget to read the pdf file:<byte value="xd"/>
-&quot;Getting Started&quot;, available from the<byte value="xd"/>
-START menu in the Kavlo folder.<byte value="xd"/>
-<byte value="xd"/>
-ADVICE FOR DEMO<byte value="xd"/>
-<byte value="xd"/>
-To run the demonstration session,<byte value="xd"/>
-use &quot;Session Reference&quot; = &quot;DEMO&quot; <byte value="xd"/>
-and leave the &quot;Password&quot; blank (i.e.<byte value="xd"/>
-no password). To start, press the<byte value="xd"/>
-&lt;Student Login&gt; button.<byte value="xd"/>
-<byte value="xd"/>
-ADVICE FOR STUDENTS<byte value="xd"/>
-<byte value="xd"/>
-Your supervisor will have created a<byte value="xd"/>
-session file specifically tailored for<byte value="xd"/>
-you. To start your measurement<byte value="xd"/>
-session, you will need to enter the<byte value="xd"/>
-&quot;Session Reference&quot; and &quot;Password&quot;<byte value="xd"/>
-issued to you, then press the<byte value="xd"/>
-&lt;Student Login&gt; button.<byte value="xd"/>
-<byte value="xd"/>
-ADVICE FOR SUPERVISORS<byte value="xd"/>
-<byte value="xd"/>
-When you login as a supervisor, you<byte value="xd"/>
-can create session files tailored for<byte value="xd"/>
+        <source>Don&apos;t forget to read the pdf file:
+&quot;Getting Started&quot;, available from the
+START menu in the Kavlo folder.
+
+ADVICE FOR DEMO
+
+To run the demonstration session,
+use &quot;Session Reference&quot; = &quot;DEMO&quot; 
+and leave the &quot;Password&quot; blank (i.e.
+no password). To start, press the
+&lt;Student Login&gt; button.
+
+ADVICE FOR STUDENTS
+
+Your supervisor will have created a
+session file specifically tailored for
+you. To start your measurement
+session, you will need to enter the
+&quot;Session Reference&quot; and &quot;Password&quot;
+issued to you, then press the
+&lt;Student Login&gt; button.
+
+ADVICE FOR SUPERVISORS
+
+When you login as a supervisor, you
+can create session files tailored for
 individual students.</source>
         <extracomment>Session control screen, the advice panel LabelM1: 176 x 390 px, about 36 characters a line, 30 lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No olvides leer el archivo pdf
+&quot;Primeros pasos&quot;, en el menú
+INICIO, carpeta Kavlo.
+
+CONSEJOS PARA LA DEMO
+
+Para la sesión de demostración,
+escribe &quot;DEMO&quot; como &quot;Referencia
+de sesión&quot; y deja la &quot;Contraseña&quot;
+en blanco (sin contraseña). Para
+empezar, pulsa &lt;Acceso alumno&gt;.
+
+CONSEJOS PARA ALUMNOS
+
+Tu profesor habrá creado un
+archivo de sesión para ti. Para
+empezar la sesión de medidas,
+escribe la &quot;Referencia de sesión&quot;
+y la &quot;Contraseña&quot; que te dieron
+y pulsa &lt;Acceso alumno&gt;.
+
+CONSEJOS PARA PROFESORES
+
+Con el acceso de profesor puedes
+crear archivos de sesión para
+cada alumno.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the Unknown mixture</source>
-        <translation type="unfinished"></translation>
+        <translation>la mezcla desconocida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>dilution %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la dilución %1 de %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the spectrum of the Unknown mixture</source>
-        <translation type="unfinished"></translation>
+        <translation>el espectro de la mezcla desconocida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the spectrum of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el espectro de %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Go: prepare a stock solution of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir: preparar una disolución madre de %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>View: view the stock solution of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver: ver la disolución madre de %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete: delete the stock solution of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar: borrar la disolución madre de %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Go: prepare %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir: preparar %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+6"/>
         <source>View: view %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver: ver %1</translation>
     </message>
     <message>
         <location line="-4"/>
         <location line="+6"/>
         <source>Delete: delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar: borrar %1</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Go: measure %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir: medir %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Kavlo - Vistrel - Session Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavlo - Vistrel - Sesión</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Session reference:</source>
         <extracomment>Session control screen, control LabelA1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ref. de sesión:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Password:</source>
         <extracomment>Session control screen, control LabelA2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Student name:</source>
         <extracomment>Session control screen, control LabelA3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alumno:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Supervisor Login</source>
         <extracomment>Session control screen, control ButtonA1, 100 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Profesor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Student Login</source>
         <extracomment>Session control screen, control ButtonA2, 100 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acceso alumno</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Step 1 - Select the sample and prepare a stock solution</source>
         <extracomment>Session control screen, control LabelB0</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paso 1 - Elige la muestra y prepara la disolución madre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Acenaphthene</source>
-        <translation type="unfinished"></translation>
+        <translation>Acenafteno</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Anthracene</source>
-        <translation type="unfinished"></translation>
+        <translation>Antraceno</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Perylene</source>
-        <translation type="unfinished"></translation>
+        <translation>Perileno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stock solution prepared</source>
         <extracomment>Session control screen, control CheckBoxB1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Disolución madre lista</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1694,7 +1741,7 @@ individual students.</source>
 Session control screen, control ButtonC1G, 48 px wide
 ----------
 Session control screen, control ButtonC2G, 48 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ir</translation>
     </message>
     <message>
         <location line="-24"/>
@@ -1706,7 +1753,7 @@ Session control screen, control ButtonC2G, 48 px wide</extracomment>
 Session control screen, control ButtonC1V, 48 px wide
 ----------
 Session control screen, control ButtonC2V, 48 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <location line="-24"/>
@@ -1718,81 +1765,81 @@ Session control screen, control ButtonC2V, 48 px wide</extracomment>
 Session control screen, control ButtonC1D, 48 px wide
 ----------
 Session control screen, control ButtonC2D, 48 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Step 2 - Prepare and measure an absorption sample</source>
         <extracomment>Session control screen, control LabelC0</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paso 2 - Prepara y mide una muestra</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Measurement number (01 to 10)</source>
         <extracomment>Session control screen, control LabelC1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Medida n.º (01 a 10)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dilution prepared</source>
         <extracomment>Session control screen, control CheckBoxC1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dilución lista</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Spectrum measured</source>
         <extracomment>Session control screen, control CheckBoxC2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Espectro medido</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Export</source>
         <extracomment>Session control screen, control ButtonM1, 75 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reset</source>
         <extracomment>Session control screen, control ButtonM2, 75 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Log Out</source>
         <extracomment>Session control screen, control ButtonM3, 75 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Exit</source>
         <extracomment>Session control screen, control ButtonM4, 75 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Sample</source>
         <extracomment>Session control screen, what a screen reader says of ComboBoxB1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Muestra</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Export: write measurements to a report file</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar: escribir las medidas en un archivo de informe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reset: erase all the work of this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar: borrar todo el trabajo de esta sesión</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Log Out: save and end this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir: guardar y terminar esta sesión</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Exit: end the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar: salir del programa</translation>
     </message>
 </context>
 <context>
@@ -1800,12 +1847,12 @@ Session control screen, control ButtonC2D, 48 px wide</extracomment>
     <message>
         <location filename="../app/kvl_b01_f01_splash.cpp" line="+88"/>
         <source>UV-Vis absorption spectroscopy</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectroscopia de absorción UV-Vis</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Havermoor Limited - Vistrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Havermoor Limited - Vistrel</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1813,20 +1860,23 @@ Session control screen, control ButtonC2D, 48 px wide</extracomment>
 Vistrel
 Version %1 (C++ / Qt edition)</source>
         <extracomment>Splash screen, Label1: three lines in 263 x 39 px, %1 the version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Havermoor Limited
+Vistrel
+Versión %1 (edición C++ / Qt)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Loading :</source>
         <extracomment>Splash screen, control Label2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cargando:</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Beer-Lambert Law and Identification
 of an Unknown Mixture.</source>
         <extracomment>Splash screen, control Label4</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ley de Beer-Lambert e identificación
+de una mezcla desconocida.</translation>
     </message>
 </context>
 <context>
@@ -1834,91 +1884,93 @@ of an Unknown Mixture.</source>
     <message>
         <location filename="../screens/kvl_b01_f04_supervisor/kvl_b01_f04_supervisor.cpp" line="+20"/>
         <source>Vistrel - Supervisor Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistrel - Profesor</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Supervisor Session Creation Screen</source>
         <extracomment>Supervisor screen, control LabelA1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Creación de sesiones</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>A different session can be created for each student or group of students running<byte value="xd"/>
-the experiment. To create a session file, simply fill in the details in the form below<byte value="xd"/>
+        <source>A different session can be created for each student or group of students running
+the experiment. To create a session file, simply fill in the details in the form below
 then press the &lt;Generate session file&gt; button.</source>
         <extracomment>Supervisor screen, the explanation LabelA2 under the title: three lines in 389 x 39 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se puede crear una sesión distinta para cada alumno o grupo de alumnos.
+Para crear un archivo de sesión, rellena el formulario de abajo
+y pulsa &lt;Crear archivo de sesión&gt;.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Session reference</source>
         <extracomment>Supervisor screen, control LabelB1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Referencia de sesión</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Password</source>
         <extracomment>Supervisor screen, control LabelB2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Student name</source>
         <extracomment>Supervisor screen, control LabelB3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del alumno</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>For the &quot;Unknown&quot; solution - concentrations in micromoles/litre:</source>
         <extracomment>Supervisor screen, control LabelC0</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Para el &quot;Desconocido&quot; - concentraciones en micromoles/litro:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Acenaphthene (0.00 - 100.00)</source>
         <extracomment>Supervisor screen, control LabelC1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acenafteno (0,00 - 100,00)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Anthracene (0.00 - 100.00)</source>
         <extracomment>Supervisor screen, control LabelC2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Antraceno (0,00 - 100,00)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Perylene (0.00 - 100.00)</source>
         <extracomment>Supervisor screen, control LabelC3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Perileno (0,00 - 100,00)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Generate session file</source>
         <extracomment>Supervisor screen, control Button1, 168 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Crear archivo de sesión</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save Text Record</source>
         <extracomment>Supervisor screen, control CheckBox1, 106 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar texto</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Return</source>
         <extracomment>Supervisor screen, control Button2, 75 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Concentration in the Unknown mixture, micromoles per litre</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentración en la mezcla desconocida, en micromoles por litro</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Return to the session control screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a la pantalla de sesión</translation>
     </message>
 </context>
 </TS>

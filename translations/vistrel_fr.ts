@@ -7,18 +7,18 @@
         <location filename="../app/forms/accessible_text.cpp" line="+55"/>
         <source>done</source>
         <extracomment>What a screen reader says of a step&apos;s done-tick</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fait</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not done</source>
-        <translation type="unfinished"></translation>
+        <translation>pas fait</translation>
     </message>
     <message>
         <location filename="../app/forms/form_controls.h" line="+106"/>
         <source>Left and Right move the cursor by 0.5 nm, Page Up and Page Down by 10 nm.</source>
         <extracomment>What a screen reader says of the keys of a spectrum plot</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gauche et Droite déplacent le curseur de 0,5 nm, Page précédente et Page suivante de 10 nm.</translation>
     </message>
 </context>
 <context>
@@ -27,166 +27,175 @@
         <location filename="../app/forms/model_texts.cpp" line="+14"/>
         <source>Kavlo - Vistrel</source>
         <extracomment>The caption of every message box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kavlo - Vistrel</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>, </source>
         <extracomment>Between two clauses of a composed text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>; </source>
         <extracomment>Between two clauses of a composed text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>: </source>
         <extracomment>After a title or a name, before what it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> : </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>. </source>
         <extracomment>Between two sentences of a composed text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>. </translation>
     </message>
     <message>
         <location line="+2"/>
         <source> and </source>
         <extracomment>Between the last two items of a list (&quot;1 dilution and the Unknown&apos;s spectrum&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> et </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Acenaphthene</source>
-        <translation type="unfinished"></translation>
+        <translation>Acénaphtène</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Anthracene</source>
-        <translation type="unfinished"></translation>
+        <translation>Anthracène</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Perylene</source>
-        <translation type="unfinished"></translation>
+        <translation>Pérylène</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unknown</source>
         <extracomment>The unknown mixture of the three compounds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Acenaphthene %1</source>
         <extracomment>A spectrum&apos;s name: the compound and its measurement number (01 to 10)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acénaphtène %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Anthracene %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anthracène %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Perylene %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pérylène %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unknown %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Acenaphthene - %1</source>
         <extracomment>Measurement screen title (620 px): the compound and the measurement number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acénaphtène - %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Anthracene - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anthracène - %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Perylene - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pérylène - %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unknown - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu - %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reference / Toluene</source>
         <extracomment>Measurement screen title (620 px) while the reference cuvette of solvent is loaded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Référence / Toluène</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sample</source>
         <extracomment>Measurement screen title before anything is loaded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Invalid Student Login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion élève non valide.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid Supervisor Login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion enseignant non valide.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The session file for this reference is damaged and cannot be opened.
 It has been left as it is. Please tell your supervisor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de session de cette référence est endommagé et ne peut pas être ouvert.
+Il a été laissé tel quel. Préviens ton enseignant.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This will reset the stock solution. It will also delete
 all measurements made using the stock solution.
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>La solution mère sera réinitialisée. Toutes les mesures
+faites avec cette solution mère seront aussi supprimées.
+Es-tu sûr ?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This will delete the solution. It will also delete
 any measurement made using the solution.
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>La solution sera supprimée, ainsi que
+toute mesure faite avec cette solution.
+Es-tu sûr ?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This will delete the measurements
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mesures seront supprimées
+Es-tu sûr ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This will erase all data.
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les données seront effacées.
+Es-tu sûr ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This will end your session.
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta session va se terminer.
+Es-tu sûr ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This will end the program.
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme va se fermer.
+Es-tu sûr ?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -195,34 +204,37 @@ Check the name, and that the shared folder is mounted.
 To make a new class folder there, run:
 vistrel-admin -C %2 init</source>
         <extracomment>%1 the folder named with -C, %2 the same name in the command that makes it a class folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 ne contient pas de dossier Sessions : ce n&apos;est pas un dossier de classe.
+Vérifiez le nom, et que le dossier partagé est monté.
+Pour y créer un dossier de classe, lancez :
+vistrel-admin -C %2 init</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>File creation failed.</source>
         <extracomment>A save that failed: the first line of the message</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La création du fichier a échoué.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your work has been kept in:</source>
         <extracomment>After a failed save; the next line names the file the work was kept in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ton travail a été conservé dans :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your work could not be kept anywhere else either: tell your supervisor before you log out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton travail n&apos;a pu être conservé nulle part ailleurs : préviens ton enseignant avant de te déconnecter.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the session file could not be read to compare it with your work, so it was not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de session n&apos;a pas pu être lu pour le comparer à ton travail ; il n&apos;a donc pas été remplacé.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the session file was changed elsewhere and that version could not be kept beside it, so it was not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de session a été modifié ailleurs et cette version n&apos;a pas pu être conservée à côté ; il n&apos;a donc pas été remplacé.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -230,29 +242,32 @@ vistrel-admin -C %2 init</source>
 Your work has been saved; the other version was kept as:
 %1</source>
         <extracomment>%1 the name of the copy that was kept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cette session a été modifiée ailleurs (un autre ordinateur ou une autre fenêtre) depuis son ouverture ici.
+Ton travail est enregistré ; l&apos;autre version a été conservée sous :
+%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Invalid filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier non valide.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur non valide.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Session file created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de session créé.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Session %1 already has a session file, which cannot be read.
 Replace it with a new, empty session?</source>
         <extracomment>%1 the session reference</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La session %1 a déjà un fichier de session, illisible.
+Le remplacer par une nouvelle session vide ?</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -260,351 +275,355 @@ Replace it with a new, empty session?</source>
 %2.
 Replace it with a new, empty session and lose that work?</source>
         <extracomment>%1 the session reference, %2 the work it holds (&quot;1 stock solution, 2 dilutions and the Unknown&apos;s spectrum&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La session %1 contient déjà du travail :
+%2.
+La remplacer par une nouvelle session vide et perdre ce travail ?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 stock solution</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 solution mère</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 stock solutions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 solutions mères</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dilution</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 dilutions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dilutions</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 spectre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 spectra</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 spectres</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the Unknown&apos;s spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>le spectre de l&apos;inconnu</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You need to select a flask size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu dois choisir la taille de la fiole.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You need more than %1 mg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut plus de %1 mg.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You need more than %1 ml.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut plus de %1 ml.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You need to select a pipette volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu dois choisir le volume de la pipette.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Weight = %1</source>
         <extracomment>Read-out of the balance, about 70 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Masse = %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Volume = %1 %</source>
         <extracomment>Read-out of the flask&apos;s fill, about 84 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Volume = %1 %</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Empty flask</source>
         <extracomment>What a screen reader says of the flask on the bench</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fiole vide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Empty flask, its size not chosen yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiole vide, taille pas encore choisie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 ml flask</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiole de %1 ml</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 ml flask with %2 mg of solute</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiole de %1 ml avec %2 mg de soluté</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 ml flask with %2 µl of stock solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiole de %1 ml avec %2 µl de solution mère</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no solvent yet</source>
-        <translation type="unfinished"></translation>
+        <translation>pas encore de solvant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>filled to %1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>rempli à %1 ml</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>below the mark</source>
-        <translation type="unfinished"></translation>
+        <translation>sous le trait de jauge</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>above the mark</source>
-        <translation type="unfinished"></translation>
+        <translation>au-dessus du trait de jauge</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>on the mark</source>
-        <translation type="unfinished"></translation>
+        <translation>au trait de jauge</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reference not measured.
 Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence non mesurée.
+Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One or more lamps is off.
 Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins une lampe est éteinte.
+Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error in wavelength values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans les longueurs d&apos;onde.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Can&apos;t measure lower than wavelength range of reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mesurer en dessous de la plage de longueurs d&apos;onde de la référence.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Can&apos;t measure higher than wavelength range of reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mesurer au-dessus de la plage de longueurs d&apos;onde de la référence.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not available for this experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponible pour cette expérience</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scan</source>
         <extracomment>The scan button (100 px): starts a scan</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mesurer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stop</source>
         <extracomment>The scan button (100 px): stops the running scan</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear</source>
         <extracomment>The scan button (100 px): clears the finished scan</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error</source>
         <extracomment>Shown in a number edit (34 to 50 px) whose value cannot be used</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DegC = %1</source>
         <extracomment>Temperature read-out, 76 px: degrees Celsius</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>°C = %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DegC: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>°C : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Min: %1    Max: %2</source>
         <extracomment>The temperature range, 170 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Min : %1    Max : %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Abs = %1</source>
         <extracomment>Cursor read-outs, 86 px: absorbance and transmittance</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abs = %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tra = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tra = %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 nm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nm</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>absorbance spectrum from %1 to %2 nm</source>
         <extracomment>What a screen reader says of the spectrum plot</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>spectre d&apos;absorbance de %1 à %2 nm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not scanned yet</source>
-        <translation type="unfinished"></translation>
+        <translation>pas encore mesuré</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>scanned to %1 nm so far</source>
-        <translation type="unfinished"></translation>
+        <translation>mesuré jusqu&apos;à %1 nm pour l&apos;instant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>highest absorbance %1 at %2 nm</source>
-        <translation type="unfinished"></translation>
+        <translation>absorbance maximale %1 à %2 nm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 nm: absorbance %2, transmittance %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nm : absorbance %2, transmittance %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No spectra.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun spectre.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Absorbance against wavelength from %1 to %2 nm</source>
-        <translation type="unfinished"></translation>
+        <translation>Absorbance en fonction de la longueur d&apos;onde de %1 à %2 nm</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 µmol/L</source>
         <extracomment>Legend of the spectra plot and its spoken text: a concentration</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 µmol/L</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 to %2 µmol/L</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2 µmol/L</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cursor at %1 nm</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur à %1 nm</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 A = %2</source>
         <extracomment>%1 a spectrum&apos;s name, %2 its absorbance at the cursor</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 A = %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 not scanned</source>
         <extracomment>%1 a spectrum&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non mesuré</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ε = %1 L mol⁻¹ cm⁻¹</source>
         <extracomment>The slope of a calibration line: the molar absorption coefficient</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ε = %1 L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>R² = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>R² = %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>R² = -</source>
-        <translation type="unfinished"></translation>
+        <translation>R² = -</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 point</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 point</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 points</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no line</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de droite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fewer than two readings below %1</source>
-        <translation type="unfinished"></translation>
+        <translation>moins de deux mesures sous %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 point left out (saturated)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 point écarté (saturé)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 points left out (saturated)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 points écartés (saturés)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 point left out (reference too dark)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 point écarté (référence trop sombre)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 points left out (reference too dark)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 points écartés (référence trop sombre)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 saturated</source>
         <extracomment>Calibration table, column &quot;Left out&quot; (about 70 px): readings left out as saturated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 saturés</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 too dark</source>
         <extracomment>Calibration table, column &quot;Left out&quot; (about 70 px): readings left out, the reference too dark</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 trop sombres</translation>
     </message>
 </context>
 <context>
@@ -613,148 +632,149 @@ Are you sure you want to continue?</source>
         <location filename="../screens/kvl_b01_f08_analysis/kvl_b01_f08_analysis.cpp" line="+23"/>
         <source>Click the plot, or press Left or Right on it, to move the cursor by 0.5 nm.</source>
         <extracomment>Analysis screen, the hint LabelH1 beside the wavelength edit (about 500 px)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur le graphique, ou Gauche/Droite, pour déplacer le curseur de 0,5 nm.</translation>
     </message>
     <message>
         <location line="+142"/>
         <source>Kavlo - Vistrel - Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavlo - Vistrel - Analyse</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Spectra</source>
-        <translation type="unfinished"></translation>
+        <translation>Spectres</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+209"/>
         <source>Wavelength (nm)</source>
         <extracomment>Analysis screen, control LabelW1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Longueur d&apos;onde (nm)</translation>
     </message>
     <message>
         <location line="-201"/>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Spectre</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>µmol/L</source>
-        <translation type="unfinished"></translation>
+        <translation>µmol/L</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+201"/>
         <source>Absorbance</source>
-        <translation type="unfinished"></translation>
+        <translation>Absorbance</translation>
     </message>
     <message>
         <location line="-200"/>
         <source>Readings at the cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures au curseur</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Calibration at the cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage au curseur</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Compound</source>
-        <translation type="unfinished"></translation>
+        <translation>Composé</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>ε</source>
-        <translation type="unfinished"></translation>
+        <translation>ε</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>R²</source>
-        <translation type="unfinished"></translation>
+        <translation>R²</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Points</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Écartés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Calibration lines at the cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Droites d&apos;étalonnage au curseur</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copy</source>
         <extracomment>Analysis screen, control ButtonM1, 100 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Return</source>
         <extracomment>Analysis screen, control ButtonM2, 100 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Copies the readings and the calibration lines for a spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie les mesures et les droites d&apos;étalonnage pour un tableur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Back to the export screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à l&apos;écran d&apos;exportation</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>No calibration line at the cursor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune droite d&apos;étalonnage au curseur.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>No stored measurement is ticked: return and tick some.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune mesure enregistrée n&apos;est cochée : revenez en cocher.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Copied at %1 nm: paste into a spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié à %1 nm : collez dans un tableur.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <location line="+188"/>
         <source>A at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A à %1</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Beer&apos;s law at %1 nm (ε in L mol⁻¹ cm⁻¹)</source>
-        <translation type="unfinished"></translation>
+        <translation>Loi de Beer-Lambert à %1 nm (ε en L mol⁻¹ cm⁻¹)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No compound has two ticked dilutions
 scanned at %1 nm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun composé n&apos;a deux dilutions cochées
+mesurées à %1 nm.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>c (µmol/L)</source>
-        <translation type="unfinished"></translation>
+        <translation>c (µmol/L)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
 </context>
 <context>
@@ -762,114 +782,115 @@ scanned at %1 nm.</source>
     <message>
         <location filename="../screens/kvl_b01_f05_export/kvl_b01_f05_export.cpp" line="+63"/>
         <source>Kavlo - Vistrel - Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavlo - Vistrel - Exportation</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>The export function allows information about the various measurement sections to be output. Either &quot;.txt&quot; or &quot;.csv&quot;<byte value="xd"/>
+        <source>The export function allows information about the various measurement sections to be output. Either &quot;.txt&quot; or &quot;.csv&quot;
 files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Check boxes to select sections - then press &lt;Export&gt;.</source>
         <extracomment>Export screen, the explanation LabelT1 at the top: 2 lines of at most 570 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;exportation écrit les informations des mesures dans un fichier &quot;.txt&quot; ou &quot;.csv&quot;.
+Les fichiers &quot;.csv&quot; s&apos;ouvrent dans un tableur. Cochez les mesures, puis appuyez sur &lt;Exporter&gt;.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Select all</source>
         <extracomment>Export screen, control ButtonS1, 75 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tout cocher</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear all</source>
         <extracomment>Export screen, control ButtonS2, 75 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tout décocher</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Acenaphthene</source>
         <extracomment>Export screen, control LabelM1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acénaphtène</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Anthracene</source>
         <extracomment>Export screen, control LabelM2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anthracène</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Perylene</source>
         <extracomment>Export screen, control LabelM3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pérylène</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mixture</source>
         <extracomment>Export screen, control LabelM4</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mélange</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Include %1 measurement %2 in the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure %1, mesure %2, dans le rapport</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Include the Unknown mixture in the report</source>
         <extracomment>Export screen, what a screen reader says of CheckBoxD01</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inclure le mélange inconnu dans le rapport</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Export</source>
         <extracomment>Export screen, control ButtonM1, 100 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Analyse</source>
         <extracomment>Export screen, control ButtonM3, 100 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Analyser</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Return</source>
         <extracomment>Export screen, control ButtonM2, 100 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Tick every measurement that can be exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Cocher toutes les mesures exportables</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Untick every measurement that can be exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Décocher toutes les mesures exportables</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Write the ticked measurements to a report file</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les mesures cochées dans un fichier de rapport</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Compare the ticked measurements side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer côte à côte les mesures cochées</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Return to the session control screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à l&apos;écran de session</translation>
     </message>
     <message>
         <location line="+98"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableur / fichier CSV (*.csv)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Text file (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier texte (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -877,72 +898,72 @@ files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Chec
     <message>
         <location filename="../screens/kvl_b01_f07_measurement/kvl_b01_f07_measurement.cpp" line="+22"/>
         <source>Load Sample / Load Reference:</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger échantillon / Charger référence :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>These buttons allow you to place a cuvette containing liquid into the absorption spectrometer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces boutons placent une cuve contenant un liquide dans le spectromètre d&apos;absorption.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In the case of &quot;Load Reference&quot; the cuvette contains the solvent, which in this experiment is</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec &quot;Charger référence&quot;, la cuve contient le solvant, qui dans cette expérience est</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>toluene. In the case of &quot;Load Sample&quot;, the solution prepared in the solution preparation stage</source>
-        <translation type="unfinished"></translation>
+        <translation>le toluène. Avec &quot;Charger échantillon&quot;, c&apos;est la solution préparée à l&apos;étape de préparation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>qui est chargée.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wavelength Scan:</source>
-        <translation type="unfinished"></translation>
+        <translation>Balayage en longueur d&apos;onde :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This allows you to measure the absorption spectrum of the loaded cuvette. If a reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure le spectre d&apos;absorption de la cuve chargée. Si une solution de référence</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>solution is measured, this will be subtracted from subsequent sample measurements to correct</source>
-        <translation type="unfinished"></translation>
+        <translation>a été mesurée, elle est soustraite des mesures suivantes de l&apos;échantillon pour corriger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>for the cuvette and solvent absorbance. Otherwise the reference absorbance values will be zero,</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;absorbance de la cuve et du solvant. Sinon les absorbances de référence valent zéro,</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>which is equivalent to using air as a reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>ce qui revient à prendre l&apos;air comme référence.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Single Wavelength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur d&apos;onde unique :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This allows you to monitor a single wavelength and  examine the absorbance and the transmittance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suit une seule longueur d&apos;onde pour examiner l&apos;absorbance et la transmittance.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You can select different integaration times to improve the precision of the measurements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs temps d&apos;intégration permettent d&apos;améliorer la précision des mesures.</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>Kavlo - Vistrel - Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavlo - Vistrel - Mesure</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -951,66 +972,66 @@ files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Chec
         <extracomment>Measurement screen, control LabelM1, 620 px wide
 ----------
 Measurement screen, control Label3, 620 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>Load Sample</source>
         <extracomment>Measurement screen, control ButtonT1, 100 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Load Reference</source>
         <extracomment>Measurement screen, control ButtonT2, 100 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Référence</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wavelength Scan</source>
         <extracomment>Measurement screen, control ButtonT3, 100 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Balayage</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Single Wavelength</source>
         <extracomment>Measurement screen, control ButtonT4, 100 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une longueur</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Lamps On/Off</source>
         <extracomment>Measurement screen, control CheckGroup1, 100 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lampes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Ultraviolet</source>
         <extracomment>Measurement screen, control CheckBoxL1, 88 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Ultraviolet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Visible</source>
         <extracomment>Measurement screen, control CheckBoxL2, 88 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Visible</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Temperature Control</source>
         <extracomment>Measurement screen, control GroupBox1, 189 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Target</source>
         <extracomment>Measurement screen, control LabelT1, 36 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cible</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1019,231 +1040,232 @@ Measurement screen, control Label3, 620 px wide</extracomment>
         <extracomment>Measurement screen, control ButtonM2, 80 px wide
 ----------
 Measurement screen, control ButtonS2, 100 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <location line="-43"/>
         <source>Wavelength Scan Control (nm)</source>
         <extracomment>Measurement screen, control GroupBox2, 167 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plage (nm)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>nm  to</source>
         <extracomment>Measurement screen, control Label1, 36 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nm à</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>nm.</source>
         <extracomment>Measurement screen, control Label2, 30 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nm.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wavelength scan range
 Min = 200,  Max = 800.</source>
         <extracomment>Measurement screen, scan view, Label6 under the range edits: two lines, 152 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plage de balayage
+Min = 200,  Max = 800.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Scan Speed</source>
         <extracomment>Measurement screen, control RadioGroup1, 220 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de balayage</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fast</source>
         <extracomment>Measurement screen, control RadioButtonS1, 68 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Medium</source>
         <extracomment>Measurement screen, control RadioButtonS2, 68 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Slow</source>
         <extracomment>Measurement screen, control RadioButtonS3, 68 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lente</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Measurement Mode</source>
         <extracomment>Measurement screen, control RadioGroup2, 220 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mode de mesure</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Absorbance</source>
         <extracomment>Measurement screen, control RadioButtonM1, 104 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Absorbance</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Transmittance</source>
         <extracomment>Measurement screen, control RadioButtonM2, 104 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Transmittance</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cursor (nm)</source>
         <extracomment>Measurement screen, control GroupBox3, 96 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Curseur (nm)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Scan</source>
         <extracomment>Measurement screen, control ButtonS1, 100 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mesurer</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save and Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Put the sample cuvette into the spectrometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer la cuve de l&apos;échantillon dans le spectromètre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Put the reference cuvette of toluene into the spectrometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer la cuve de référence de toluène dans le spectromètre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open the scan view to measure the spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la vue de balayage pour mesurer le spectre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not available for this experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponible pour cette expérience</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ultraviolet lamp</source>
         <extracomment>Measurement screen, what a screen reader says of CheckBoxL1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lampe ultraviolette</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+2"/>
         <source>Lamps On/Off: ticked is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampes : cochée, la lampe est allumée</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Visible lamp</source>
         <extracomment>Measurement screen, what a screen reader says of CheckBoxL2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lampe visible</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Target temperature</source>
         <extracomment>Measurement screen, what a screen reader says of EditT1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Température cible</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Temperature Control, whole degrees C</source>
-        <translation type="unfinished"></translation>
+        <translation>Température, en degrés Celsius entiers</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Temperature indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Voyant de température</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Blinking: the temperature is moving to its target</source>
-        <translation type="unfinished"></translation>
+        <translation>Clignote : la température va vers sa cible</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Steady: the temperature is at its target</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixe : la température est à sa cible</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Restart this measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre cette mesure</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Return to the session control screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à l&apos;écran de session</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Scan start (nm)</source>
         <extracomment>Measurement screen, what a screen reader says of EditW1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Début du balayage (nm)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scan end (nm)</source>
         <extracomment>Measurement screen, what a screen reader says of EditW2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fin du balayage (nm)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The cursor&apos;s wavelength; Enter moves the cursor there</source>
         <extracomment>Measurement screen, what a screen reader says of EditC1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Longueur d&apos;onde du curseur ; Entrée y déplace le curseur</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cursor step</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas du curseur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left and Right arrows move the cursor by 0.5 nm</source>
-        <translation type="unfinished"></translation>
+        <translation>Les flèches gauche et droite déplacent le curseur de 0,5 nm</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cursor 0.5 nm left</source>
         <extracomment>Measurement screen, what a screen reader says of UpDown1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Curseur 0,5 nm à gauche</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cursor 0.5 nm right</source>
         <extracomment>Measurement screen, what a screen reader says of UpDown1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Curseur 0,5 nm à droite</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scan starts a scan, Stop stops it, Clear clears it</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesurer lance un balayage, Arrêt l&apos;arrête, Effacer l&apos;efface</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Return: leave the scan view</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour : quitter la vue de balayage</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save the measurement and return</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la mesure et revenir</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Spectrum plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique du spectre</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Cursor at %1. %2. %3</source>
         <extracomment>Measurement screen, what a screen reader says of the spectrum plot: %1 the reading at the cursor, %2 what the plot shows, %3 the keys that move the cursor</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Curseur à %1. %2. %3</translation>
     </message>
 </context>
 <context>
@@ -1253,31 +1275,31 @@ Min = 200,  Max = 800.</source>
         <location line="+5"/>
         <source>None</source>
         <extracomment>Solutions preparation screen, first item of the flask and pipette lists (75 px wide): nothing chosen yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>Kavlo - Vistrel - Solutions Preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavlo - Vistrel - Préparation des solutions</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Material</source>
         <extracomment>Solutions preparation screen, control Label1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Substance</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+214"/>
         <source>Dilution</source>
         <extracomment>Solutions preparation screen, control Label2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dilution</translation>
     </message>
     <message>
         <location line="-207"/>
         <location line="+30"/>
         <source>Select Flask Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de la fiole</translation>
     </message>
     <message>
         <location line="-26"/>
@@ -1298,18 +1320,18 @@ Solutions preparation screen, control ButtonD1, 160 px wide
 Solutions preparation screen, control ButtonE1, 160 px wide
 ----------
 Solutions preparation screen, control ButtonF3, 160 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="-46"/>
         <source>Weigh Solute (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Peser le soluté (mg)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Add solute</source>
         <extracomment>Solutions preparation screen, control ButtonB1, 75 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1321,19 +1343,19 @@ Solutions preparation screen, control ButtonF3, 160 px wide</extracomment>
 Solutions preparation screen, control ButtonC2, 75 px wide
 ----------
 Solutions preparation screen, control ButtonF2, 75 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt</translation>
     </message>
     <message>
         <location line="-34"/>
         <source>Weight = 0.00</source>
         <extracomment>Solutions preparation screen, control LabelB1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Masse = 0,00</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+24"/>
         <source>Fill Flask</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir la fiole</translation>
     </message>
     <message>
         <location line="-21"/>
@@ -1342,7 +1364,7 @@ Solutions preparation screen, control ButtonF2, 75 px wide</extracomment>
         <extracomment>Solutions preparation screen, control ButtonC1, 75 px wide
 ----------
 Solutions preparation screen, control ButtonF1, 75 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Remplir</translation>
     </message>
     <message>
         <location line="-20"/>
@@ -1351,48 +1373,48 @@ Solutions preparation screen, control ButtonF1, 75 px wide</extracomment>
         <extracomment>Solutions preparation screen, control LabelC1
 ----------
 Solutions preparation screen, control LabelF1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Volume = 0,00 %</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Pipette Stock Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipeter la solution mère</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Slow</source>
         <extracomment>Solutions preparation screen, control Label3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fast</source>
         <extracomment>Solutions preparation screen, control Label4</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Restart</source>
         <extracomment>Solutions preparation screen, control ButtonM1, 75 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Repeat</source>
         <extracomment>Solutions preparation screen, control ButtonM2, 75 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Return</source>
         <extracomment>Solutions preparation screen, control ButtonM3, 75 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save and Return</source>
         <extracomment>Solutions preparation screen, control ButtonM4, 100 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1401,288 +1423,314 @@ Solutions preparation screen, control LabelF1</extracomment>
         <extracomment>Solutions preparation screen, what a screen reader says of ComboBoxA1
 ----------
 Solutions preparation screen, what a screen reader says of ComboBoxD1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taille de la fiole</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>%1: the stock solution&apos;s flask</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : la fiole de la solution mère</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: the dilution&apos;s flask</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : la fiole de la dilution</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pipette volume</source>
         <extracomment>Solutions preparation screen, what a screen reader says of ComboBoxE1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Volume de la pipette</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1: the volume to pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le volume à pipeter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK: use this flask for the stock solution</source>
-        <translation type="unfinished"></translation>
+        <translation>OK : prendre cette fiole pour la solution mère</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Add solute: start weighing solute into the flask</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter : commencer à peser le soluté dans la fiole</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stop adding solute</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter d&apos;ajouter le soluté</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK: accept this weight</source>
-        <translation type="unfinished"></translation>
+        <translation>OK : accepter cette masse</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Add solvent: start filling the stock flask</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir : commencer à remplir la fiole de solution mère</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stop filling the stock flask</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter de remplir la fiole de solution mère</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK: accept the stock flask&apos;s fill</source>
-        <translation type="unfinished"></translation>
+        <translation>OK : accepter le remplissage de la fiole de solution mère</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK: use this flask for the dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>OK : prendre cette fiole pour la dilution</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK: use this pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>OK : prendre cette pipette</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Add solvent: start filling the dilution flask</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir : commencer à remplir la fiole de dilution</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stop filling the dilution flask</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter de remplir la fiole de dilution</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK: accept the dilution flask&apos;s fill</source>
-        <translation type="unfinished"></translation>
+        <translation>OK : accepter le remplissage de la fiole de dilution</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Speed of adding</source>
         <extracomment>Solutions preparation screen, what a screen reader says of TrackBar1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse d&apos;ajout</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>From Slow to Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>De lente à rapide</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Restart: start this preparation again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre : recommencer cette préparation</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Repeat: undo the current step</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler : défaire l&apos;étape en cours</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Return without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir sans enregistrer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save and Return to the session control screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer et revenir à l&apos;écran de session</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The flask on the bench</source>
-        <translation type="unfinished"></translation>
+        <translation>La fiole sur la paillasse</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>Dilution - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilution - %1</translation>
     </message>
 </context>
 <context>
     <name>TFRMSC</name>
     <message>
         <location filename="../screens/kvl_b01_f03_session/kvl_b01_f03_session.cpp" line="+22"/>
-        <source>Don&apos;t forget to read the pdf file:<byte value="xd"/>
-&quot;Getting Started&quot;, available from the<byte value="xd"/>
-START menu in the Kavlo folder.<byte value="xd"/>
-<byte value="xd"/>
-ADVICE FOR DEMO<byte value="xd"/>
-<byte value="xd"/>
-To run the demonstration session,<byte value="xd"/>
-use &quot;Session Reference&quot; = &quot;DEMO&quot; <byte value="xd"/>
-and leave the &quot;Password&quot; blank (i.e.<byte value="xd"/>
-no password). To start, press the<byte value="xd"/>
-&lt;Student Login&gt; button.<byte value="xd"/>
-<byte value="xd"/>
-ADVICE FOR STUDENTS<byte value="xd"/>
-<byte value="xd"/>
-Your supervisor will have created a<byte value="xd"/>
-session file specifically tailored for<byte value="xd"/>
-you. To start your measurement<byte value="xd"/>
-session, you will need to enter the<byte value="xd"/>
-&quot;Session Reference&quot; and &quot;Password&quot;<byte value="xd"/>
-issued to you, then press the<byte value="xd"/>
-&lt;Student Login&gt; button.<byte value="xd"/>
-<byte value="xd"/>
-ADVICE FOR SUPERVISORS<byte value="xd"/>
-<byte value="xd"/>
-When you login as a supervisor, you<byte value="xd"/>
-can create session files tailored for<byte value="xd"/>
+        <source>Don&apos;t forget to read the pdf file:
+&quot;Getting Started&quot;, available from the
+START menu in the Kavlo folder.
+
+ADVICE FOR DEMO
+
+To run the demonstration session,
+use &quot;Session Reference&quot; = &quot;DEMO&quot; 
+and leave the &quot;Password&quot; blank (i.e.
+no password). To start, press the
+&lt;Student Login&gt; button.
+
+ADVICE FOR STUDENTS
+
+Your supervisor will have created a
+session file specifically tailored for
+you. To start your measurement
+session, you will need to enter the
+&quot;Session Reference&quot; and &quot;Password&quot;
+issued to you, then press the
+&lt;Student Login&gt; button.
+
+ADVICE FOR SUPERVISORS
+
+When you login as a supervisor, you
+can create session files tailored for
 individual students.</source>
         <extracomment>Session control screen, the advice panel LabelM1: 176 x 390 px, about 36 characters a line, 30 lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;oubliez pas de lire le fichier pdf
+&quot;Premiers pas&quot;, dans le menu
+DÉMARRER, dossier Kavlo.
+
+CONSEILS POUR LA DÉMO
+
+Pour la session de démonstration,
+saisissez &quot;DEMO&quot; comme &quot;Référence
+de session&quot; et laissez le &quot;Mot de
+passe&quot; vide. Pour commencer,
+appuyez sur &lt;Connexion élève&gt;.
+
+CONSEILS AUX ÉLÈVES
+
+Votre enseignant a créé un fichier
+de session pour vous. Pour
+commencer la séance de mesures,
+saisissez la &quot;Référence de
+session&quot; et le &quot;Mot de passe&quot;
+reçus, puis appuyez sur
+&lt;Connexion élève&gt;.
+
+CONSEILS AUX ENSEIGNANTS
+
+Connecté en enseignant, vous
+pouvez créer des fichiers de
+session pour chaque élève.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the Unknown mixture</source>
-        <translation type="unfinished"></translation>
+        <translation>le mélange inconnu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>dilution %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la dilution %1 de %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the spectrum of the Unknown mixture</source>
-        <translation type="unfinished"></translation>
+        <translation>le spectre du mélange inconnu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the spectrum of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le spectre de %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Go: prepare a stock solution of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller : préparer une solution mère de %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>View: view the stock solution of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir : voir la solution mère de %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete: delete the stock solution of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppr. : supprimer la solution mère de %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Go: prepare %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller : préparer %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+6"/>
         <source>View: view %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir : voir %1</translation>
     </message>
     <message>
         <location line="-4"/>
         <location line="+6"/>
         <source>Delete: delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppr. : supprimer %1</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Go: measure %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller : mesurer %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Kavlo - Vistrel - Session Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Kavlo - Vistrel - Session</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Session reference:</source>
         <extracomment>Session control screen, control LabelA1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Réf. de session :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Password:</source>
         <extracomment>Session control screen, control LabelA2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Student name:</source>
         <extracomment>Session control screen, control LabelA3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;élève :</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Supervisor Login</source>
         <extracomment>Session control screen, control ButtonA1, 100 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enseignant</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Student Login</source>
         <extracomment>Session control screen, control ButtonA2, 100 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Connexion élève</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Step 1 - Select the sample and prepare a stock solution</source>
         <extracomment>Session control screen, control LabelB0</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Étape 1 - Choisir l&apos;échantillon, préparer la solution mère</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Acenaphthene</source>
-        <translation type="unfinished"></translation>
+        <translation>Acénaphtène</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Anthracene</source>
-        <translation type="unfinished"></translation>
+        <translation>Anthracène</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Perylene</source>
-        <translation type="unfinished"></translation>
+        <translation>Pérylène</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stock solution prepared</source>
         <extracomment>Session control screen, control CheckBoxB1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Solution mère prête</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1694,7 +1742,7 @@ individual students.</source>
 Session control screen, control ButtonC1G, 48 px wide
 ----------
 Session control screen, control ButtonC2G, 48 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aller</translation>
     </message>
     <message>
         <location line="-24"/>
@@ -1706,7 +1754,7 @@ Session control screen, control ButtonC2G, 48 px wide</extracomment>
 Session control screen, control ButtonC1V, 48 px wide
 ----------
 Session control screen, control ButtonC2V, 48 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voir</translation>
     </message>
     <message>
         <location line="-24"/>
@@ -1718,81 +1766,81 @@ Session control screen, control ButtonC2V, 48 px wide</extracomment>
 Session control screen, control ButtonC1D, 48 px wide
 ----------
 Session control screen, control ButtonC2D, 48 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Suppr.</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Step 2 - Prepare and measure an absorption sample</source>
         <extracomment>Session control screen, control LabelC0</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Étape 2 - Préparer et mesurer un échantillon</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Measurement number (01 to 10)</source>
         <extracomment>Session control screen, control LabelC1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mesure n° (01 à 10)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dilution prepared</source>
         <extracomment>Session control screen, control CheckBoxC1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dilution prête</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Spectrum measured</source>
         <extracomment>Session control screen, control CheckBoxC2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spectre mesuré</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Export</source>
         <extracomment>Session control screen, control ButtonM1, 75 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reset</source>
         <extracomment>Session control screen, control ButtonM2, 75 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Log Out</source>
         <extracomment>Session control screen, control ButtonM3, 75 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Exit</source>
         <extracomment>Session control screen, control ButtonM4, 75 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Sample</source>
         <extracomment>Session control screen, what a screen reader says of ComboBoxB1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Export: write measurements to a report file</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter : écrire les mesures dans un fichier de rapport</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reset: erase all the work of this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer : effacer tout le travail de cette session</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Log Out: save and end this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter : enregistrer et terminer cette session</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Exit: end the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer : quitter le programme</translation>
     </message>
 </context>
 <context>
@@ -1800,12 +1848,12 @@ Session control screen, control ButtonC2D, 48 px wide</extracomment>
     <message>
         <location filename="../app/kvl_b01_f01_splash.cpp" line="+88"/>
         <source>UV-Vis absorption spectroscopy</source>
-        <translation type="unfinished"></translation>
+        <translation>Spectroscopie d&apos;absorption UV-visible</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Havermoor Limited - Vistrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Havermoor Limited - Vistrel</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1813,20 +1861,23 @@ Session control screen, control ButtonC2D, 48 px wide</extracomment>
 Vistrel
 Version %1 (C++ / Qt edition)</source>
         <extracomment>Splash screen, Label1: three lines in 263 x 39 px, %1 the version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Havermoor Limited
+Vistrel
+Version %1 (édition C++ / Qt)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Loading :</source>
         <extracomment>Splash screen, control Label2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chargement :</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Beer-Lambert Law and Identification
 of an Unknown Mixture.</source>
         <extracomment>Splash screen, control Label4</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Loi de Beer-Lambert et identification
+d&apos;un mélange inconnu.</translation>
     </message>
 </context>
 <context>
@@ -1834,91 +1885,93 @@ of an Unknown Mixture.</source>
     <message>
         <location filename="../screens/kvl_b01_f04_supervisor/kvl_b01_f04_supervisor.cpp" line="+20"/>
         <source>Vistrel - Supervisor Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistrel - Enseignant</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Supervisor Session Creation Screen</source>
         <extracomment>Supervisor screen, control LabelA1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Création des sessions</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>A different session can be created for each student or group of students running<byte value="xd"/>
-the experiment. To create a session file, simply fill in the details in the form below<byte value="xd"/>
+        <source>A different session can be created for each student or group of students running
+the experiment. To create a session file, simply fill in the details in the form below
 then press the &lt;Generate session file&gt; button.</source>
         <extracomment>Supervisor screen, the explanation LabelA2 under the title: three lines in 389 x 39 px</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une session différente peut être créée pour chaque élève ou groupe d&apos;élèves.
+Pour créer un fichier de session, remplissez le formulaire ci-dessous,
+puis appuyez sur &lt;Créer le fichier&gt;.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Session reference</source>
         <extracomment>Supervisor screen, control LabelB1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Référence de session</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Password</source>
         <extracomment>Supervisor screen, control LabelB2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Student name</source>
         <extracomment>Supervisor screen, control LabelB3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;élève</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>For the &quot;Unknown&quot; solution - concentrations in micromoles/litre:</source>
         <extracomment>Supervisor screen, control LabelC0</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pour l&apos;&quot;Inconnu&quot; - concentrations en micromoles/litre :</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Acenaphthene (0.00 - 100.00)</source>
         <extracomment>Supervisor screen, control LabelC1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acénaphtène (0,00 - 100,00)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Anthracene (0.00 - 100.00)</source>
         <extracomment>Supervisor screen, control LabelC2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anthracène (0,00 - 100,00)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Perylene (0.00 - 100.00)</source>
         <extracomment>Supervisor screen, control LabelC3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pérylène (0,00 - 100,00)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Generate session file</source>
         <extracomment>Supervisor screen, control Button1, 168 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Créer le fichier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save Text Record</source>
         <extracomment>Supervisor screen, control CheckBox1, 106 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fiche texte</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Return</source>
         <extracomment>Supervisor screen, control Button2, 75 px wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Concentration in the Unknown mixture, micromoles per litre</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration dans le mélange inconnu, en micromoles par litre</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Return to the session control screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à l&apos;écran de session</translation>
     </message>
 </context>
 </TS>

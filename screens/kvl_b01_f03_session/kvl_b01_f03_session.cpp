@@ -21,7 +21,7 @@ namespace {
 //: Session control screen, the advice panel LabelM1: 176 x 390 px, about 36 characters a line, 30 lines
 const char* const AdviceText = QT_TRANSLATE_NOOP(
     "TFRMSC",
-    "Don't forget to read the pdf file:\r\n\"Getting Started\", available from the\r\nSTART menu in the Kavlo folder.\r\n\r\nADVICE FOR DEMO\r\n\r\nTo run the demonstration session,\r\nuse \"Session Reference\" = \"DEMO\" \r\nand leave the \"Password\" blank (i.e.\r\nno password). To start, press the\r\n<Student Login> button.\r\n\r\nADVICE FOR STUDENTS\r\n\r\nYour supervisor will have created a\r\nsession file specifically tailored for\r\nyou. To start your measurement\r\nsession, you will need to enter the\r\n\"Session Reference\" and \"Password\"\r\nissued to you, then press the\r\n<Student Login> button.\r\n\r\nADVICE FOR SUPERVISORS\r\n\r\nWhen you login as a supervisor, you\r\ncan create session files tailored for\r\nindividual students.");
+    "Don't forget to read the pdf file:\n\"Getting Started\", available from the\nSTART menu in the Kavlo folder.\n\nADVICE FOR DEMO\n\nTo run the demonstration session,\nuse \"Session Reference\" = \"DEMO\" \nand leave the \"Password\" blank (i.e.\nno password). To start, press the\n<Student Login> button.\n\nADVICE FOR STUDENTS\n\nYour supervisor will have created a\nsession file specifically tailored for\nyou. To start your measurement\nsession, you will need to enter the\n\"Session Reference\" and \"Password\"\nissued to you, then press the\n<Student Login> button.\n\nADVICE FOR SUPERVISORS\n\nWhen you login as a supervisor, you\ncan create session files tailored for\nindividual students.");
 // What a screen reader says after each Go, View and Delete: the step it acts on, for the sample and the
 // measurement number the lists show.
 void describeSteps(TFRMSC& f)
@@ -146,7 +146,7 @@ TFRMSC::TFRMSC()
 
     BevelM = bevel("BevelM", 405, 16, 203, 416);
     LabelM1 = label("LabelM1", 416, 30, "");
-    LabelM1->setText(QCoreApplication::translate("TFRMSC", AdviceText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    LabelM1->setText(QCoreApplication::translate("TFRMSC", AdviceText));
     LabelM1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LabelM1->setGeometry(416, 30, 176, 390);
     FitCaptionToWidth(LabelM1);

@@ -45,9 +45,9 @@ TFRMSU::TFRMSU()
     LabelA2 = label("LabelA2", 102, 56, "");
     //: Supervisor screen, the explanation LabelA2 under the title: three lines in 389 x 39 px
     LabelA2->setText(QCoreApplication::translate("TFRMSU",
-        "A different session can be created for each student or group of students running\r\nthe experiment. To "
-        "create a session file, simply fill in the details in the form below\r\nthen press the <Generate session "
-        "file> button.").replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        "A different session can be created for each student or group of students running\nthe experiment. To "
+        "create a session file, simply fill in the details in the form below\nthen press the <Generate session "
+        "file> button."));
     LabelA2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LabelA2->setGeometry(102, 56, 389, 39);
     FitCaptionToWidth(LabelA2);

@@ -67,9 +67,9 @@ TFRMEX::TFRMEX()
     LabelT1 = makeLabel(this, "LabelT1",
                         //: Export screen, the explanation LabelT1 at the top: 2 lines of at most 570 px
                         QCoreApplication::translate("TFRMEX", "The export function allows information about the various measurement sections to "
-                                    "be output. Either \".txt\" or \".csv\"\r\nfiles can be saved. The \".csv\" files "
+                                    "be output. Either \".txt\" or \".csv\"\nfiles can be saved. The \".csv\" files "
                                     "can be read by spreadsheets. Check boxes to select sections - then press "
-                                    "<Export>.").replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                                    "<Export>."),
                         26, 13);
     LabelT1->setFixedSize(577, 26);
 
