@@ -1,6 +1,7 @@
 #include "app/kvl_b01_f01_splash.h"
 
 #include "app/forms/form_controls.h"
+#include "app/forms/language.h"
 #include "appcore/version.h"
 #include "session/session_record.h"
 
@@ -129,6 +130,7 @@ TFRMSP::TFRMSP()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    FitTranslatedCaptions(this);
 }
 
 void TFRMSP::FormCreate()

@@ -24,7 +24,7 @@
 <context>
     <name>ModelText</name>
     <message>
-        <location filename="../app/forms/model_texts.cpp" line="+14"/>
+        <location filename="../app/forms/model_texts.cpp" line="+16"/>
         <source>Kavlo - Vistrel</source>
         <extracomment>The caption of every message box</extracomment>
         <translation>Kavlo - Vistrel</translation>
@@ -645,10 +645,8 @@ Trotzdem fortfahren?</translation>
         <translation>Spektren</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+209"/>
+        <location line="+212"/>
         <source>Wavelength (nm)</source>
-        <extracomment>Analysis screen, control LabelW1</extracomment>
         <translation>Wellenlänge (nm)</translation>
     </message>
     <message>
@@ -657,7 +655,14 @@ Trotzdem fortfahren?</translation>
         <translation>Spektrum</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-8"/>
+        <source>Wavelength (nm)</source>
+        <comment>edit label</comment>
+        <extracomment>Analysis screen, LabelW1 before the cursor&apos;s wavelength edit: at most 86 px</extracomment>
+        <translation>Wellenlänge (nm)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>µmol/L</source>
         <translation>µmol/L</translation>
     </message>
@@ -695,12 +700,12 @@ Trotzdem fortfahren?</translation>
     <message>
         <location line="+1"/>
         <source>Points</source>
-        <translation>Punkte</translation>
+        <translation>Pkt.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Left out</source>
-        <translation>Weggelassen</translation>
+        <translation>Ausgel.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1845,7 +1850,7 @@ Session control screen, control ButtonC2D, 48 px wide</extracomment>
 <context>
     <name>TFRMSP</name>
     <message>
-        <location filename="../app/kvl_b01_f01_splash.cpp" line="+88"/>
+        <location filename="../app/kvl_b01_f01_splash.cpp" line="+89"/>
         <source>UV-Vis absorption spectroscopy</source>
         <translation>UV/Vis-Absorptionsspektroskopie</translation>
     </message>

@@ -24,7 +24,7 @@
 <context>
     <name>ModelText</name>
     <message>
-        <location filename="../app/forms/model_texts.cpp" line="+14"/>
+        <location filename="../app/forms/model_texts.cpp" line="+16"/>
         <source>Kavlo - Vistrel</source>
         <extracomment>The caption of every message box</extracomment>
         <translation>Kavlo - Vistrel</translation>
@@ -645,10 +645,8 @@ Voulez-vous vraiment continuer ?</translation>
         <translation>Spectres</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+209"/>
+        <location line="+212"/>
         <source>Wavelength (nm)</source>
-        <extracomment>Analysis screen, control LabelW1</extracomment>
         <translation>Longueur d&apos;onde (nm)</translation>
     </message>
     <message>
@@ -657,7 +655,14 @@ Voulez-vous vraiment continuer ?</translation>
         <translation>Spectre</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-8"/>
+        <source>Wavelength (nm)</source>
+        <comment>edit label</comment>
+        <extracomment>Analysis screen, LabelW1 before the cursor&apos;s wavelength edit: at most 86 px</extracomment>
+        <translation>λ (nm)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>µmol/L</source>
         <translation>µmol/L</translation>
     </message>
@@ -1846,7 +1851,7 @@ Session control screen, control ButtonC2D, 48 px wide</extracomment>
 <context>
     <name>TFRMSP</name>
     <message>
-        <location filename="../app/kvl_b01_f01_splash.cpp" line="+88"/>
+        <location filename="../app/kvl_b01_f01_splash.cpp" line="+89"/>
         <source>UV-Vis absorption spectroscopy</source>
         <translation>Spectroscopie d&apos;absorption UV-visible</translation>
     </message>
@@ -1869,7 +1874,7 @@ Version %1 (édition C++ / Qt)</translation>
         <location line="+4"/>
         <source>Loading :</source>
         <extracomment>Splash screen, control Label2</extracomment>
-        <translation>Chargement :</translation>
+        <translation>En cours :</translation>
     </message>
     <message>
         <location line="+16"/>

@@ -24,7 +24,7 @@
 <context>
     <name>ModelText</name>
     <message>
-        <location filename="../app/forms/model_texts.cpp" line="+14"/>
+        <location filename="../app/forms/model_texts.cpp" line="+16"/>
         <source>Kavlo - Vistrel</source>
         <extracomment>The caption of every message box</extracomment>
         <translation>Kavlo - Vistrel</translation>
@@ -645,10 +645,8 @@ Tem certeza de que quer continuar?</translation>
         <translation>Espectros</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+209"/>
+        <location line="+212"/>
         <source>Wavelength (nm)</source>
-        <extracomment>Analysis screen, control LabelW1</extracomment>
         <translation>Comprimento de onda (nm)</translation>
     </message>
     <message>
@@ -657,7 +655,14 @@ Tem certeza de que quer continuar?</translation>
         <translation>Espectro</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-8"/>
+        <source>Wavelength (nm)</source>
+        <comment>edit label</comment>
+        <extracomment>Analysis screen, LabelW1 before the cursor&apos;s wavelength edit: at most 86 px</extracomment>
+        <translation>λ (nm)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>µmol/L</source>
         <translation>µmol/L</translation>
     </message>
@@ -700,7 +705,7 @@ Tem certeza de que quer continuar?</translation>
     <message>
         <location line="+0"/>
         <source>Left out</source>
-        <translation>Descartados</translation>
+        <translation>Excl.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1845,7 +1850,7 @@ Session control screen, control ButtonC2D, 48 px wide</extracomment>
 <context>
     <name>TFRMSP</name>
     <message>
-        <location filename="../app/kvl_b01_f01_splash.cpp" line="+88"/>
+        <location filename="../app/kvl_b01_f01_splash.cpp" line="+89"/>
         <source>UV-Vis absorption spectroscopy</source>
         <translation>Espectroscopia de absorção UV-Vis</translation>
     </message>
@@ -1868,7 +1873,7 @@ Versão %1 (edição C++ / Qt)</translation>
         <location line="+4"/>
         <source>Loading :</source>
         <extracomment>Splash screen, control Label2</extracomment>
-        <translation>Carregando:</translation>
+        <translation>Abrindo:</translation>
     </message>
     <message>
         <location line="+16"/>

@@ -23,8 +23,8 @@
 #include <vector>
 
 // The model's texts, listed for translation (app/forms/model_texts.cpp).
-extern const char* const ModelTextTemplates[];
-extern const int ModelTextTemplateCount;
+extern const char* const ModelTextPatterns[];
+extern const int ModelTextPatternCount;
 
 namespace {
 const char ModelContext[] = "ModelText";
@@ -83,20 +83,18 @@ struct NameTemplate {
     const char* source;
 };
 
-// The listed templates that hold a name or a clause besides numbers, as patterns, longest first.
+// The listed templates that hold a name or a clause, as patterns, longest first.
 const std::vector<NameTemplate>& nameTemplates()
 {
     static const std::vector<NameTemplate> list = [] {
         std::vector<NameTemplate> t;
-        for (int i = 0; i < ModelTextTemplateCount; ++i) {
-            const QString source = QString::fromUtf8(ModelTextTemplates[i]);
-            if (!source.contains(QLatin1Char('%')))
-                continue;
+        for (int i = 0; i < ModelTextPatternCount; ++i) {
+            const QString source = QString::fromUtf8(ModelTextPatterns[i]);
             QString re = QRegularExpression::escape(source);
-            re.replace(QRegularExpression(QStringLiteral(R"(%[1-9])")), QStringLiteral("(.+?)"));
+            re.replace(QRegularExpression(QStringLiteral(R"(\\%[1-9])")), QStringLiteral("(.+?)"));
             t.push_back({QRegularExpression(QLatin1Char('^') + re + QLatin1Char('$'),
                                             QRegularExpression::DotMatchesEverythingOption),
-                         ModelTextTemplates[i]});
+                         ModelTextPatterns[i]});
         }
         std::stable_sort(t.begin(), t.end(),
                          [](const NameTemplate& a, const NameTemplate& b) { return qstrlen(a.source) > qstrlen(b.source); });

@@ -8,6 +8,8 @@
 
 extern const char* const ModelTextTemplates[];
 extern const int ModelTextTemplateCount;
+extern const char* const ModelTextPatterns[];
+extern const int ModelTextPatternCount;
 
 const char* const ModelTextTemplates[] = {
     //: The caption of every message box
@@ -182,3 +184,17 @@ const char* const ModelTextTemplates[] = {
 };
 
 const int ModelTextTemplateCount = static_cast<int>(std::size(ModelTextTemplates));
+
+// The templates above whose %1.. stand for a name or a clause rather than a number: found by matching.
+const char* const ModelTextPatterns[] = {
+    "The folder %1 holds no Sessions folder, so it is not a class folder.\nCheck the name, and that the shared folder "
+    "is mounted.\nTo make a new class folder there, run:\nvistrel-admin -C %2 init",
+    "This session was changed elsewhere (another computer or another window) since it was opened here.\nYour work has "
+    "been saved; the other version was kept as:\n%1",
+    "Session %1 already has a session file, which cannot be read.\nReplace it with a new, empty session?",
+    "Session %1 already holds work:\n%2.\nReplace it with a new, empty session and lose that work?",
+    "%1 A = %2",
+    "%1 not scanned",
+};
+
+const int ModelTextPatternCount = static_cast<int>(std::size(ModelTextPatterns));

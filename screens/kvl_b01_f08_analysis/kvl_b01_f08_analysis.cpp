@@ -173,8 +173,8 @@ TFRMAN::TFRMAN()
     PaintBox1->setFocusPolicy(Qt::StrongFocus);
     PaintBox1->setAccessibleName(QCoreApplication::translate("TFRMAN", "Spectra"));
 
-    //: Analysis screen, control LabelW1
-    LabelW1 = PlaceLabel(this, "LabelW1", QPoint(8, 259), QCoreApplication::translate("TFRMAN", "Wavelength (nm)"));
+    //: Analysis screen, LabelW1 before the cursor's wavelength edit: at most 86 px
+    LabelW1 = PlaceLabel(this, "LabelW1", QPoint(8, 259), QCoreApplication::translate("TFRMAN", "Wavelength (nm)", "edit label"));
     EditW1 = PlaceEdit(this, "EditW1", QRect(96, 255, 56, 21));
     EditW1->onExit = [this] { EditW1Exit(); };
     EditW1->onKeyPress = [this](char key) { EditW1KeyPress(key); };
