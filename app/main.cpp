@@ -53,8 +53,16 @@ int answerWithoutWindow(const char* option)
 int main(int argc, char* argv[])
 {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-C") == 0 || std::strcmp(argv[i], "--lang") == 0) {
+        if (std::strcmp(argv[i], "-C") == 0) {
             ++i;  // its value is a folder, whatever it is called
+            continue;
+        }
+        if (std::strcmp(argv[i], "--lang") == 0) {
+            // Said before anything else, so that even --version tells of a language it does not have.
+            if (i + 1 < argc && MatchLanguage(QString::fromLocal8Bit(argv[i + 1])).isEmpty())
+                std::fprintf(stderr, "vistrel: no language %s; going on in English. Languages: %s\n", argv[i + 1],
+                             qPrintable(Languages().join(QStringLiteral(", "))));
+            ++i;
             continue;
         }
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0
@@ -72,11 +80,8 @@ int main(int argc, char* argv[])
         at >= 0 && at + 1 < QApplication::arguments().size()) {
         const QString asked = QApplication::arguments().at(at + 1);
         language = MatchLanguage(asked);
-        if (language.isEmpty()) {
-            std::fprintf(stderr, "vistrel: no language %s; going on in English. Languages: %s\n", qPrintable(asked),
-                         qPrintable(Languages().join(QStringLiteral(", "))));
-            language = QStringLiteral("en");
-        }
+        if (language.isEmpty())
+            language = QStringLiteral("en");  // said above
     }
     UseLanguage(language);
 

@@ -9,6 +9,7 @@ namespace {
 struct Answer {
     int exitCode = -1;
     QString out;
+    QString err;
 };
 
 Answer run(const QStringList& args)
@@ -29,6 +30,7 @@ Answer run(const QStringList& args)
     }
     a.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
     a.out = QString::fromUtf8(program.readAllStandardOutput());
+    a.err = QString::fromUtf8(program.readAllStandardError());
     return a;
 }
 
@@ -54,6 +56,9 @@ private slots:
         QTest::newRow("after -C DIR") << QStringList{QStringLiteral("-C"), QStringLiteral("/nowhere"),
                                                      QStringLiteral("--version")}
                                       << version;
+        QTest::newRow("a language it has") << QStringList{QStringLiteral("--lang"), QStringLiteral("de"),
+                                                          QStringLiteral("--version")}
+                                           << version;
     }
     void answersWithoutAWindow()
     {
@@ -63,6 +68,17 @@ private slots:
         const Answer a = run(args);
         QCOMPARE(a.exitCode, 0);
         QVERIFY2(QRegularExpression(expected).match(a.out).hasMatch(), qPrintable(a.out));
+        QCOMPARE(a.err, QString());
+    }
+
+    // A language it does not have is said on standard error, with the languages it has; it goes on.
+    void anUnknownLanguageIsSaidAndEnglishGoesOn()
+    {
+        const Answer a = run({QStringLiteral("--lang"), QStringLiteral("tlh"), QStringLiteral("--version")});
+        QCOMPARE(a.exitCode, 0);
+        QVERIFY2(QRegularExpression(QStringLiteral("^vistrel \\d+\\.\\d+\\.\\d+\\n$")).match(a.out).hasMatch(), qPrintable(a.out));
+        QCOMPARE(a.err, QStringLiteral("vistrel: no language tlh; going on in English. Languages: en, de, fr, es, pt_BR, "
+                                       "zh_CN\n"));
     }
 };
 
