@@ -1615,7 +1615,7 @@ einzelne Schüler anlegen.</translation>
     <message>
         <location line="+9"/>
         <source>the Unknown mixture</source>
-        <translation>das unbekannte Gemisch</translation>
+        <translation>dem unbekannten Gemisch</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -1621,7 +1621,7 @@ session pour chaque élève.</translation>
     <message>
         <location line="+1"/>
         <source>dilution %1 of %2</source>
-        <translation>la dilution %1 de %2</translation>
+        <translation>la dilution %1 – %2</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1631,22 +1631,22 @@ session pour chaque élève.</translation>
     <message>
         <location line="+1"/>
         <source>the spectrum of %1</source>
-        <translation>le spectre de %1</translation>
+        <translation>le spectre (%1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Go: prepare a stock solution of %1</source>
-        <translation>Aller : préparer une solution mère de %1</translation>
+        <translation>Aller : préparer une solution mère – %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>View: view the stock solution of %1</source>
-        <translation>Voir : voir la solution mère de %1</translation>
+        <translation>Voir : voir la solution mère – %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete: delete the stock solution of %1</source>
-        <translation>Suppr. : supprimer la solution mère de %1</translation>
+        <translation>Suppr. : supprimer la solution mère – %1</translation>
     </message>
     <message>
         <location line="+2"/>

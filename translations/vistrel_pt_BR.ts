@@ -1615,7 +1615,7 @@ para cada aluno.</translation>
     <message>
         <location line="+9"/>
         <source>the Unknown mixture</source>
-        <translation>a mistura desconhecida</translation>
+        <translation>mistura desconhecida</translation>
     </message>
     <message>
         <location line="+1"/>

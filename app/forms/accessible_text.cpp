@@ -160,8 +160,9 @@ void Describe(QWidget* control, const QString& name, const QString& description)
 void NameByLabel(QWidget* control, QLabel* label, const QString& description)
 {
     QString name = label->text().trimmed();
-    if (name.endsWith(QLatin1Char(':')))
-        name.chop(1);
+    // The colon as the language writes it: "Password:", "Mot de passe :", "密码：".
+    if (name.endsWith(QLatin1Char(':')) || name.endsWith(QChar(0xFF1A)))
+        name = name.chopped(1).trimmed();
     label->setBuddy(control);
     Describe(control, name, description);
 }
