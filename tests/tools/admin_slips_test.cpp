@@ -95,6 +95,9 @@ TEST_F(AdminSlipsTest, OneSessionGetsItsSlipAndABadOutputWritesNothing)
         {{"generate", "--roster", "roster.csv", "--slips", "./roster.csv"}, "is the roster being read"},
         {{"generate", "--roster", "roster.csv", "--slips", "Sessions/SOLO.kvl"}, "would replace a session file"},
         {{"generate", "--reference", "r2", "--slips", "r2.kvl"}, "would replace a session file"},
+        {{"generate", "--reference", "r2", "--slips", "r2.html", "--lang", "tlh"},
+         "no language tlh for the slips; the languages: en de fr es pt_BR zh_CN"},
+        {{"generate", "--reference", "r2", "--lang", "de"}, "--lang is the language of the slips"},
     };
     for (const auto& c : refused) {
         run = RunAdmin(c.args, "pw\n");
@@ -104,4 +107,61 @@ TEST_F(AdminSlipsTest, OneSessionGetsItsSlipAndABadOutputWritesNothing)
     EXPECT_EQ(ReadFileBytes(dir.path() / "roster.csv"), rosterBefore);
     EXPECT_FALSE(fs::exists(dir.sessions() / "R1.kvl"));
     EXPECT_FALSE(fs::exists(dir.sessions() / "R2.kvl"));
+}
+
+namespace {
+// The translation of a screen text in translations/vistrel_<language>.ts, as the student's screens show it.
+std::string screenText(const std::string& language, const std::string& context, const std::string& source)
+{
+    const std::string ts = ReadFileBytes(fs::path(VISTREL_TRANSLATIONS) / ("vistrel_" + language + ".ts"));
+    const std::size_t at = ts.find("<name>" + context + "</name>");
+    const std::size_t message = ts.find("<source>" + source + "</source>", at);
+    const std::size_t open = ts.find("<translation>", message);
+    const std::size_t close = ts.find("</translation>", open);
+    if (at == std::string::npos || message == std::string::npos || open == std::string::npos)
+        return "(" + source + " not in " + language + ")";
+    return ts.substr(open + 13, close - open - 13);
+}
+
+class AdminSlipsLanguageTest : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override { ResetProgramState(); }
+    ScratchDirectory dir;
+    RecordingDialogs dialogs;
+};
+} // namespace
+
+// The slips in the class's language, in the words of its screens; the codes and passwords as typed.
+TEST_P(AdminSlipsLanguageTest, SlipsInTheClassLanguage)
+{
+    const std::string language = GetParam();
+    const AdminRun run = RunAdmin({"generate", "--reference", "lang1", "--name", "Zoë", "--perylene", "44.75", "--slips",
+                                   "slips.html", "--lang", language},
+                                  "s3cret\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string page = ReadFileBytes(dir.path() / "slips.html");
+    const std::string htmlLang = language == "pt_BR" ? "pt-BR" : language == "zh_CN" ? "zh-CN" : language;
+    EXPECT_NE(page.find("<html lang=\"" + htmlLang + "\">"), std::string::npos);
+    EXPECT_NE(page.find(screenText(language, "TFRMSC", "Student Login")), std::string::npos) << page;
+    EXPECT_NE(page.find(screenText(language, "TFRMSU", "Session reference")), std::string::npos) << page;
+    EXPECT_NE(page.find(screenText(language, "TFRMSU", "Password")), std::string::npos) << page;
+    EXPECT_NE(page.find("<code>LANG1</code>"), std::string::npos);
+    EXPECT_NE(page.find("<code>s3cret</code>"), std::string::npos);
+    EXPECT_NE(page.find("Zoë"), std::string::npos);
+    for (const char* english : {"Student Login", "Keep this slip", "Print this page"})
+        EXPECT_EQ(page.find(english), std::string::npos) << english;
+    EXPECT_EQ(page.find("44"), std::string::npos);  // never the composition
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AdminSlipsLanguageTest, ::testing::Values("de", "fr", "es", "pt_BR", "zh_CN"));
+
+// English is the default, as the page was before there were languages.
+TEST_F(AdminSlipsTest, EnglishByDefaultAndByName)
+{
+    ASSERT_EQ(RunAdmin({"generate", "--reference", "en1", "--slips", "a.html"}, "pw\n").status, 0);
+    ASSERT_EQ(RunAdmin({"generate", "--reference", "en1", "--overwrite", "--slips", "b.html", "--lang", "en"}, "pw\n").status, 0);
+    const std::string page = ReadFileBytes(dir.path() / "a.html");
+    EXPECT_EQ(page, ReadFileBytes(dir.path() / "b.html"));
+    EXPECT_NE(page.find("<html lang=\"en\">"), std::string::npos);
+    EXPECT_NE(page.find("press Student Login."), std::string::npos);
 }

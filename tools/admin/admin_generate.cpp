@@ -31,9 +31,9 @@ void usage(std::FILE* to)
 {
     std::fputs("Usage: vistrel-admin [-C DIR] generate --reference REF [--name NAME] [--acenaphthene TEXT]\n"
                "                     [--anthracene TEXT] [--perylene TEXT] [--text-record] [--overwrite]\n"
-               "                     [--slips SLIPS.html]\n"
+               "                     [--slips SLIPS.html [--lang CODE]]\n"
                "       vistrel-admin [-C DIR] generate --roster FILE.csv [--text-records] [--overwrite]\n"
-               "                     [--slips SLIPS.html]\n"
+               "                     [--slips SLIPS.html [--lang CODE]]\n"
                "\n"
                "The first form makes one session file Sessions/REF.kvl exactly as the supervisor screen's\n"
                "\"Generate session file\" does: REF in upper case, the password from the first line of standard\n"
@@ -54,7 +54,9 @@ void usage(std::FILE* to)
                "32 bytes; a password no control character and at most 32 bytes.\n"
                "--slips SLIPS.html writes one printable page with a slip per student: the name, the session\n"
                "reference, the password and how to start, never the composition (a kept session's slip shows\n"
-               "what its file holds). Hand these out; the text records are the teacher's.\n"
+               "what its file holds). Hand these out; the text records are the teacher's. --lang CODE writes\n"
+               "them in the class's language, in the words of its screens: en (the default), de, fr, es, pt_BR\n"
+               "or zh_CN (vistrel --lang CODE).\n"
                "\n"
                "Exit status: 0 when every session file asked for was written (or, from a roster, kept), 1\n"
                "otherwise (a session holding work that was kept included), 2 for wrong usage. The working\n"
@@ -65,6 +67,7 @@ void usage(std::FILE* to)
 // What the command line asked for; a value is absent when its option was not given.
 struct GenerateOptions {
     std::optional<std::string> reference, name, roster, slips;
+    std::string language = "en";  // of the slips
     std::optional<std::string> concentrations[3];
     bool textRecord = false, textRecords = false, overwrite = false;
 };
@@ -104,7 +107,7 @@ std::string trimmed(const std::string& s)
 }
 
 // Writes the slips page; false (reported) when it cannot be written.
-bool writeSlips(const std::string& path, const std::vector<Slip>& slips)
+bool writeSlips(const std::string& path, const std::vector<Slip>& slips, const std::string& language)
 {
     if (slips.empty()) {
         std::fprintf(stderr, "vistrel-admin generate: no slips written to %s: no session was made or kept\n",
@@ -112,7 +115,7 @@ bool writeSlips(const std::string& path, const std::vector<Slip>& slips)
         return false;
     }
     // The page holds every password: a new file is its owner's alone.
-    if (WriteFileAtomically(path, SlipsPage(slips), 0600)) {
+    if (WriteFileAtomically(path, SlipsPage(slips, language), 0600)) {
         std::printf("%zu slip%s written to %s\n", slips.size(), slips.size() == 1 ? "" : "s",
                     PrintableText(path).c_str());
         return true;
@@ -175,7 +178,8 @@ int generateOne(const GenerateOptions& opts, ConsoleDialogs& dialogs)
     bool slipsOk = true;
     if (opts.slips)
         slipsOk = writeSlips(*opts.slips, result.fileWritten() ? std::vector<Slip>{slipOf(textsShown(result))}
-                                                               : std::vector<Slip>{});
+                                                               : std::vector<Slip>{},
+                             opts.language);
     return result.fileWritten() && textRecordOk && slipsOk ? 0 : 1;
 }
 
@@ -260,7 +264,7 @@ int generateRoster(const GenerateOptions& opts, ConsoleDialogs& dialogs)
     if (recordsFailed)
         std::printf(" %zu text record%s not written.", recordsFailed, recordsFailed == 1 ? "" : "s");
     std::printf("\n");
-    const bool slipsOk = !opts.slips || writeSlips(*opts.slips, slips);
+    const bool slipsOk = !opts.slips || writeSlips(*opts.slips, slips, opts.language);
     return failed || recordsFailed || !slipsOk ? 1 : 0;
 }
 // Why the slips may not go to `path` ("" when they may): never over the roster or a session file.
@@ -290,6 +294,7 @@ int AdminGenerate(const AdminArgs& args)
     CLI::Option* nameOption = valued("--name", name);
     CLI::Option* rosterOption = valued("--roster", roster);
     CLI::Option* slipsOption = valued("--slips", slips);
+    CLI::Option* languageOption = valued("--lang", opts.language);
     CLI::Option* concentrationOptions[3];
     for (int c = 0; c < 3; ++c)
         concentrationOptions[c] = valued(CompoundOptions[c], concentrations[c]);
@@ -326,6 +331,13 @@ int AdminGenerate(const AdminArgs& args)
     }
     if (error.empty() && opts.slips)
         error = slipsRefusal(*opts.slips, opts.roster);
+    if (error.empty() && languageOption->count() > 0 && !opts.slips)
+        error = "--lang is the language of the slips: give --slips SLIPS.html as well";
+    if (error.empty() && !IsSlipLanguage(opts.language)) {
+        error = "no language " + opts.language + " for the slips; the languages:";
+        for (const std::string& code : SlipLanguages())
+            error += " " + code;
+    }
     if (!error.empty()) {
         std::fprintf(stderr, "vistrel-admin generate: %s\n", PrintableText(error).c_str());
         usage(stderr);
