@@ -1,7 +1,7 @@
 // Every command of vistrel-admin takes --help and --version and refuses what it does not know.
 #include "tests/support/test_support.h"
 #include "tests/tools/admin_runner.h"
-#include "tools/admin/admin_console.h"
+#include "tools/admin/cli_console.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "tools/careful_student/careful_student.h"
 #include "tests/support/test_support.h"
 #include "tests/tools/admin_runner.h"
-#include "tools/admin/admin_csv.h"
+#include "tools/admin/cli_csv.h"
 #include "tools/admin/grade_report.h"
 #include "tools/admin/gradebook.h"
 

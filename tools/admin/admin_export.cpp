@@ -6,10 +6,10 @@
 #include "appcore/report_date_text.h"
 #include "session/file_io.h"
 #include "session/session_record.h"
-#include "tools/admin/admin_console.h"
-#include "tools/admin/admin_csv.h"
-#include "tools/admin/admin_folder.h"
-#include "tools/admin/admin_sessions.h"
+#include "tools/admin/cli_console.h"
+#include "tools/admin/cli_csv.h"
+#include "tools/admin/cli_folder.h"
+#include "tools/admin/cli_sessions.h"
 #include "tools/admin/output_guard.h"
 
 #include <cctype>

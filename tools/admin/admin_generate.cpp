@@ -6,9 +6,9 @@
 #include "model/unknown_analysis.h"
 #include "session/file_io.h"
 #include "session/session_record.h"
-#include "tools/admin/admin_console.h"
-#include "tools/admin/admin_folder.h"
-#include "tools/admin/admin_roster.h"
+#include "tools/admin/cli_console.h"
+#include "tools/admin/cli_folder.h"
+#include "tools/admin/roster.h"
 #include "tools/admin/output_guard.h"
 #include "tools/admin/slips.h"
 

@@ -4,8 +4,8 @@
 
 #include "model/demo_session.h"
 #include "session/file_io.h"
-#include "tools/admin/admin_console.h"
-#include "tools/admin/admin_folder.h"
+#include "tools/admin/cli_console.h"
+#include "tools/admin/cli_folder.h"
 
 #include <cerrno>
 #include <cstdio>

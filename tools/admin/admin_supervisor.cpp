@@ -2,7 +2,7 @@
 #include "tools/admin/admin.h"
 
 #include "appcore/supervisor_settings.h"
-#include "tools/admin/admin_console.h"
+#include "tools/admin/cli_console.h"
 
 #include <cstdio>
 

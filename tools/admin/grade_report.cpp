@@ -1,8 +1,8 @@
 #include "tools/admin/grade_report.h"
 
 #include "model/number_text.h"
-#include "tools/admin/admin_console.h"
-#include "tools/admin/admin_csv.h"
+#include "tools/admin/cli_console.h"
+#include "tools/admin/cli_csv.h"
 
 #include <algorithm>
 #include <cmath>

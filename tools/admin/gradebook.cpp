@@ -1,7 +1,7 @@
 #include "tools/admin/gradebook.h"
 
 #include "model/number_text.h"
-#include "tools/admin/admin_csv.h"
+#include "tools/admin/cli_csv.h"
 
 std::optional<double> GradebookScore(const GradedSession& session, double tolerancePercent)
 {

@@ -1,8 +1,8 @@
 // vistrel-admin: sets the supervisor's credentials, generates session files, shows a class's
 // progress and exports reports, all through the same operations as the program's screens.
 #include "tools/admin/admin.h"
-#include "tools/admin/admin_console.h"
-#include "tools/admin/admin_folder.h"
+#include "tools/admin/cli_console.h"
+#include "tools/admin/cli_folder.h"
 
 #include <cstdio>
 #include <cstring>

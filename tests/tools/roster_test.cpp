@@ -1,7 +1,7 @@
 // Rosters as spreadsheets save them: the separator found from the header, decimal commas, a byte-order
 // mark, CR LF, spaces around fields, and every row checked by the admin tool's rules with its line.
-#include "tools/admin/admin_roster.h"
-#include "tools/admin/admin_csv.h"
+#include "tools/admin/roster.h"
+#include "tools/admin/cli_csv.h"
 
 #include <gtest/gtest.h>
 

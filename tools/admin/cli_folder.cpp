@@ -1,7 +1,7 @@
-#include "tools/admin/admin_folder.h"
+#include "tools/admin/cli_folder.h"
 
 #include "appcore/working_folder.h"
-#include "tools/admin/admin_console.h"
+#include "tools/admin/cli_console.h"
 
 #include <QDir>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "tools/admin/admin_csv.h"
+#include "tools/admin/cli_csv.h"
 
 #include "model/session_check.h"
 #include "session/file_io.h"

@@ -1,4 +1,4 @@
-#include "tools/admin/admin_console.h"
+#include "tools/admin/cli_console.h"
 
 #include "appcore/version.h"
 

@@ -1,7 +1,7 @@
-#include "tools/admin/admin_roster.h"
+#include "tools/admin/roster.h"
 
-#include "tools/admin/admin_console.h"
-#include "tools/admin/admin_csv.h"
+#include "tools/admin/cli_console.h"
+#include "tools/admin/cli_csv.h"
 
 #include <map>
 
