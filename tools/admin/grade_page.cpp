@@ -360,14 +360,24 @@ std::string plot(const GradedSession& s)
     const int unknownFrom = WavelengthIndex(a.unknownScanStart), unknownTo = WavelengthIndex(a.unknownScanEnd);
     auto inUnknownRange = [&](int k) { return k >= unknownFrom && k <= unknownTo; };
 
-    // The Unknown and its fit set the scale; without them the standards do. A standard that reaches
-    // higher leaves the frame.
+    // The wavelengths the fit spans set the scale: the Unknown there (a saturated band inside them too)
+    // and the fitted sum. A clipped reading outside them, where the reference is too dark, leaves the
+    // frame rather than squeeze the data into its foot. Without a fit the whole Unknown sets it; without
+    // the Unknown the standards; a standard that reaches higher leaves the frame.
     double low = 0, high = 0;
     bool clipReached = false;
     if (a.unknownMeasured) {
-        widen(low, high, a.unknownAbsorbance, inUnknownRange);
+        int from = unknownFrom, to = unknownTo;
+        if (a.fittedPoints > 0) {
+            while (from < to && !a.fitted[from])
+                ++from;
+            while (to > from && !a.fitted[to])
+                --to;
+        }
+        auto spanned = [&](int k) { return k >= from && k <= to; };
+        widen(low, high, a.unknownAbsorbance, spanned);
         if (fit)
-            widen(low, high, a.fittedSum, [&](int k) { return a.modelled[k]; });
+            widen(low, high, a.fittedSum, [&](int k) { return spanned(k) && a.modelled[k]; });
         clipReached = high >= ClipAbsorbance - 1e-3;
     } else {
         for (const StandardSpectrum& st : a.standards) {
