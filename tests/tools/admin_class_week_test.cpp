@@ -259,31 +259,40 @@ TEST_F(AdminClassWeekTest, MistypedCommandsAndOptionsGetASuggestion)
     EXPECT_EQ(run.err.find("Usage:"), std::string::npos) << run.err;
 }
 
-// A Fast scan of the Unknown reads 2.0 (clipped) near 281 nm, where the toluene reference is nearly dark
-// and the fit does not reach: the plot keeps the scale of what was fitted.
+// A student in a hurry scans everything Fast: the Unknown reads 2.0 (clipped) between about 265 and 285 nm,
+// where the toluene reference is nearly dark and the fit leaves readings out. The plot keeps the scale of
+// what was fitted.
 TEST_F(AdminClassWeekTest, AFastScanStudentsPlotIsScaledToWhatWasFitted)
 {
-    auto r = std::make_unique<SessionRecord>();
-    ASSERT_TRUE(LoadRecordFile("Sessions/S0000042.kvl", *r));
-    r->reference.assign("FAST");
-    r->unknownScanSpeed = Fast;
-    for (int k = WavelengthIndex(279); k <= WavelengthIndex(282); ++k) {
-        r->unknownAbsorbance[k] = 2.0f;
-        r->unknownTransmittance[k] = 0.01f;
+    {
+        RecordingDialogs quiet;
+        CarefulStudentPlan plan;
+        plan.reference = "FAST";
+        plan.studentName = "In a hurry";
+        plan.unknownUmol = {85.08f, 91.3f, 0.0f};
+        plan.speed = Fast;
+        plan.seed = 1005;
+        PlayCarefulStudent(plan);
     }
-    WriteFileBytes(classDir->path() / "Sessions" / "FAST.kvl", std::string(reinterpret_cast<const char*>(r.get()), sizeof *r));
+    auto r = std::make_unique<SessionRecord>();
+    ASSERT_TRUE(LoadRecordFile("Sessions/FAST.kvl", *r));
+    float clippedBelow290 = 0;
+    for (int k = WavelengthIndex(260); k <= WavelengthIndex(290); ++k)
+        clippedBelow290 = std::max(clippedBelow290, r->unknownAbsorbance[k]);
+    ASSERT_GE(clippedBelow290, 1.999f) << "the Fast scan reads the clip below 290 nm";
+
     const AdminRun run = admin({"grade", "--html", "fast.html", "FAST"});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string page = file("fast.html");
     const std::string plot = page.substr(page.find("<h2>FAST"));
-    // Her Unknown (60 µmol/l of Anthracene) reads below 0.6 where it was fitted: the axis ends just above
-    // that, not at 2.5, and the clip is not drawn, as no fitted reading comes near it.
+    // The fitted Unknown reads at most about 0.9: the axis ends at 1.0, not at 2.5, and the clip is not
+    // drawn, as the axis does not reach it.
     double top = 0;
     const std::regex label("text-anchor=\"end\">([0-9.]+)</text>");
     for (std::sregex_iterator it(plot.begin(), plot.end(), label), end; it != end; ++it)
         top = std::max(top, std::stod((*it)[1]));
-    EXPECT_GT(top, 0.55);
-    EXPECT_LT(top, 0.8);
+    EXPECT_GT(top, 0.85);
+    EXPECT_LE(top, 1.0);
     EXPECT_EQ(plot.find("readings are clipped here"), std::string::npos);
 }
 

@@ -360,25 +360,25 @@ std::string plot(const GradedSession& s)
     const int unknownFrom = WavelengthIndex(a.unknownScanStart), unknownTo = WavelengthIndex(a.unknownScanEnd);
     auto inUnknownRange = [&](int k) { return k >= unknownFrom && k <= unknownTo; };
 
-    // The wavelengths the fit spans set the scale: the Unknown there (a saturated band inside them too)
-    // and the fitted sum. A clipped reading outside them, where the reference is too dark, leaves the
-    // frame rather than squeeze the data into its foot. Without a fit the whole Unknown sets it; without
-    // the Unknown the standards; a standard that reaches higher leaves the frame.
+    // What was fitted sets the scale: the Unknown's readings the fit used and the fitted sum there. A
+    // clipped or too dark reading the fit left out (grey), as a Fast scan gives where the toluene
+    // reference is nearly dark, leaves the frame rather than squeeze the data into its foot; the clip is
+    // marked when the axis reaches it and the Unknown reads it there. Without a fit the whole Unknown sets
+    // the scale; without the Unknown the standards, and a standard that reaches higher leaves the frame.
     double low = 0, high = 0;
     bool clipReached = false;
     if (a.unknownMeasured) {
-        int from = unknownFrom, to = unknownTo;
+        double unknownHigh = 0, ignored = 0;
+        widen(ignored, unknownHigh, a.unknownAbsorbance, inUnknownRange);
         if (a.fittedPoints > 0) {
-            while (from < to && !a.fitted[from])
-                ++from;
-            while (to > from && !a.fitted[to])
-                --to;
+            auto used = [&](int k) { return inUnknownRange(k) && a.fitted[k]; };
+            widen(low, high, a.unknownAbsorbance, used);
+            if (fit)
+                widen(low, high, a.fittedSum, used);
+        } else {
+            widen(low, high, a.unknownAbsorbance, inUnknownRange);
         }
-        auto spanned = [&](int k) { return k >= from && k <= to; };
-        widen(low, high, a.unknownAbsorbance, spanned);
-        if (fit)
-            widen(low, high, a.fittedSum, [&](int k) { return spanned(k) && a.modelled[k]; });
-        clipReached = high >= ClipAbsorbance - 1e-3;
+        clipReached = unknownHigh >= ClipAbsorbance - 1e-3 && PlotScaleFor(low, high).top >= ClipAbsorbance - 1e-9;
     } else {
         for (const StandardSpectrum& st : a.standards) {
             const int from = WavelengthIndex(st.scanStart), to = WavelengthIndex(st.scanEnd);
