@@ -314,11 +314,5 @@ std::string CheckExportOptions(const ExportOptions& opts)
 
 int AdminExport(const AdminArgs& args)
 {
-    ExportOptions options;
-    if (const auto status = ParseExportOptions(args, options))
-        return *status;
-    if (const std::string error = CheckExportOptions(options); !error.empty())
-        return UsageError("export", error);
-    return runExport(std::move(options));
+    return ParseCheckRun(args, "export", ParseExportOptions, CheckExportOptions, runExport);
 }
-

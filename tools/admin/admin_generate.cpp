@@ -441,13 +441,9 @@ std::string CheckGenerateOptions(const GenerateOptions& o)
     return {};
 }
 
-int AdminGenerate(const AdminArgs& args)
+namespace {
+int runGenerate(GenerateOptions opts)
 {
-    GenerateOptions opts;
-    if (const auto status = ParseGenerateOptions(args, opts))
-        return *status;
-    if (const std::string error = CheckGenerateOptions(opts); !error.empty())
-        return UsageError("generate", error);
     // Files named on the command line are taken from the folder the command was started in.
     if (opts.roster)
         opts.roster = CommandLinePath(*opts.roster);
@@ -463,4 +459,10 @@ int AdminGenerate(const AdminArgs& args)
         return 1;
     ConsoleDialogs dialogs;
     return opts.roster ? generateRoster(opts, dialogs) : generateOne(opts, dialogs);
+}
+} // namespace
+
+int AdminGenerate(const AdminArgs& args)
+{
+    return ParseCheckRun(args, "generate", ParseGenerateOptions, CheckGenerateOptions, runGenerate);
 }

@@ -403,10 +403,5 @@ std::string CheckGradeOptions(const GradeOptions& o)
 
 int AdminGrade(const AdminArgs& args)
 {
-    GradeOptions options;
-    if (const auto status = ParseGradeOptions(args, options))
-        return *status;
-    if (const std::string error = CheckGradeOptions(options); !error.empty())
-        return UsageError("grade", error);
-    return runGrade(std::move(options));
+    return ParseCheckRun(args, "grade", ParseGradeOptions, CheckGradeOptions, runGrade);
 }

@@ -75,10 +75,5 @@ int runSupervisor(const SupervisorOptions& options)
 
 int AdminSupervisor(const AdminArgs& args)
 {
-    SupervisorOptions options;
-    if (const auto status = ParseSupervisorOptions(args, options))
-        return *status;
-    if (const std::string error = CheckSupervisorOptions(options); !error.empty())
-        return UsageError("supervisor", error);
-    return runSupervisor(options);
+    return ParseCheckRun(args, "supervisor", ParseSupervisorOptions, CheckSupervisorOptions, runSupervisor);
 }

@@ -81,14 +81,20 @@ std::string LowerTrimmed(std::string s)
     return s;
 }
 
-std::string CsvField(const std::string& text)
+namespace {
+// `text` in quotes, a quote in it doubled.
+std::string quotedField(const std::string& text)
 {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
     std::string quoted = "\"";
-    for (char ch : text)
+    for (const char ch : text)
         quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
     return quoted + "\"";
+}
+} // namespace
+
+std::string CsvField(const std::string& text)
+{
+    return text.find_first_of(",\"\r\n") == std::string::npos ? text : quotedField(text);
 }
 
 namespace {
@@ -272,14 +278,10 @@ bool isDecimalNumber(std::string_view field)
     return i == field.size();
 }
 
+// A quoted field stays quoted (it was text, even when it reads as a number).
 std::string semicolonField(const std::string& text, bool wasQuoted)
 {
-    if (!wasQuoted && text.find_first_of(";\"") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (const char ch : text)
-        quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-    return quoted + "\"";
+    return !wasQuoted && text.find_first_of(";\"") == std::string::npos ? text : quotedField(text);
 }
 
 } // namespace

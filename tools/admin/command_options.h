@@ -4,11 +4,13 @@
 #pragma once
 
 #include "tools/admin/admin.h"
+#include "tools/admin/cli_console.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Each Parse* takes the arguments after the command's name. It gives the exit status to end with at
@@ -51,3 +53,17 @@ struct GradeOptions {
 };
 std::optional<int> ParseGradeOptions(const AdminArgs& args, GradeOptions& into);
 std::string CheckGradeOptions(const GradeOptions& options);
+
+// A command as a whole: its options parsed, then checked (a usage error when they do not fit together),
+// then `run` with them; the exit status.
+template <typename Options, typename Run>
+int ParseCheckRun(const AdminArgs& args, const std::string& command,
+                  std::optional<int> (*parse)(const AdminArgs&, Options&), std::string (*check)(const Options&), Run run)
+{
+    Options options;
+    if (const std::optional<int> status = parse(args, options))
+        return *status;
+    if (const std::string error = check(options); !error.empty())
+        return UsageError(command, error);
+    return run(std::move(options));
+}
