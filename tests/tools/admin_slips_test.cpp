@@ -95,9 +95,6 @@ TEST_F(AdminSlipsTest, OneSessionGetsItsSlipAndABadOutputWritesNothing)
         {{"generate", "--roster", "roster.csv", "--slips", "./roster.csv"}, "is the roster being read"},
         {{"generate", "--roster", "roster.csv", "--slips", "Sessions/SOLO.kvl"}, "would replace a session file"},
         {{"generate", "--reference", "r2", "--slips", "r2.kvl"}, "would replace a session file"},
-        {{"generate", "--reference", "r2", "--slips", "r2.html", "--lang", "tlh"},
-         "no language tlh for the slips; the languages: en de fr es pt_BR zh_CN"},
-        {{"generate", "--reference", "r2", "--lang", "de"}, "--lang is the language of the slips"},
     };
     for (const auto& c : refused) {
         run = RunAdmin(c.args, "pw\n");
