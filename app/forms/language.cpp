@@ -43,19 +43,26 @@ const QRegularExpression& numberPattern()
     return re;
 }
 
-QString localNumbers(QString text)
+// The text with each number in it replaced by what `replace` makes of it.
+template <typename Replace>
+QString replacedNumbers(const QString& text, Replace replace)
 {
-    if (!DecimalComma())
-        return text;
     QString out;
     qsizetype at = 0;
     for (auto it = numberPattern().globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         out += text.mid(at, m.capturedStart() - at);
-        out += QString(m.captured()).replace(QLatin1Char('.'), QLatin1Char(','));
+        out += replace(m.captured());
         at = m.capturedEnd();
     }
     return out + text.mid(at);
+}
+
+QString localNumbers(const QString& text)
+{
+    if (!DecimalComma())
+        return text;
+    return replacedNumbers(text, [](QString number) { return number.replace(QLatin1Char('.'), QLatin1Char(',')); });
 }
 
 // "%1".."%9" of `pattern` replaced by args in one pass (an argument holding "%2" stays as it is).
@@ -114,16 +121,10 @@ bool translateWhole(const QString& text, QString& out)
         return true;
     }
     QStringList numbers;
-    QString key;
-    qsizetype at = 0;
-    for (auto it = numberPattern().globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        key += text.mid(at, m.capturedStart() - at);
-        numbers << m.captured();
-        key += QLatin1Char('%') + QString::number(numbers.size());
-        at = m.capturedEnd();
-    }
-    key += text.mid(at);
+    const QString key = replacedNumbers(text, [&numbers](const QString& number) {
+        numbers << number;
+        return QLatin1Char('%') + QString::number(numbers.size());
+    });
     if (!numbers.isEmpty() && numbers.size() <= 9) {
         const QByteArray k = key.toUtf8();
         if (const QString t = QCoreApplication::translate(ModelContext, k.constData()); t != key) {

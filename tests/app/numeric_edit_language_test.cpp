@@ -15,17 +15,7 @@
 
 #include <memory>
 #include <optional>
-
-namespace {
-void typeInto(QLineEdit* edit, const QString& text)
-{
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
-} // namespace
+#include <tuple>
 
 class NumericEditLanguageTest : public QObject {
     Q_OBJECT
@@ -33,19 +23,15 @@ private:
     std::unique_ptr<ScratchDirectory> dir;
     std::unique_ptr<RecordingDialogs> dialogs;
 
-    // The edits' rows: the language, the text typed, the number it stands for (none: not a number).
-    static void rows()
+    // A row: the language, the text typed, the number it stands for (none: not a number).
+    using Row = std::tuple<const char*, const char*, const char*, std::optional<double>>;
+    static void rows(std::initializer_list<Row> rows)
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<std::optional<double>>("number");
-        QTest::newRow("English, point") << "en" << "12.5" << std::optional<double>(12.5);
-        QTest::newRow("English, comma is no number") << "en" << "12,5" << std::optional<double>();
-        QTest::newRow("English, whole") << "en" << "12" << std::optional<double>(12);
-        QTest::newRow("German, comma") << "de" << "12,5" << std::optional<double>(12.5);
-        QTest::newRow("German, point as well") << "de" << "12.5" << std::optional<double>(12.5);
-        QTest::newRow("German, whole") << "de" << "12" << std::optional<double>(12);
-        QTest::newRow("German, two commas is no number") << "de" << "12,5,1" << std::optional<double>();
+        for (const auto& [tag, language, typed, number] : rows)
+            QTest::newRow(tag) << QString::fromLatin1(language) << QString::fromLatin1(typed) << number;
     }
 
 private slots:
@@ -61,7 +47,16 @@ private slots:
 
     void cleanup() { UseLanguage(QStringLiteral("en")); }
 
-    void concentrationOfTheUnknown_data() { rows(); }
+    void concentrationOfTheUnknown_data()
+    {
+        rows({{"English, point", "en", "12.5", 12.5},
+              {"English, comma is no number", "en", "12,5", std::nullopt},
+              {"English, whole", "en", "12", 12},
+              {"German, comma", "de", "12,5", 12.5},
+              {"German, point as well", "de", "12.5", 12.5},
+              {"German, whole", "de", "12", 12},
+              {"German, two commas is no number", "de", "12,5,1", std::nullopt}});
+    }
     void concentrationOfTheUnknown()
     {
         QFETCH(QString, language);
@@ -70,10 +65,10 @@ private slots:
         QVERIFY(UseLanguage(language));
         ShowScreen(ScreenId::Supervisor);
         dialogs->clear();
-        typeInto(FRMSU->EditB1, QStringLiteral("num") + QString::number(qHash(QTest::currentDataTag()) % 100000));
-        typeInto(FRMSU->EditB2, QStringLiteral("pw"));
-        typeInto(FRMSU->EditB3, QStringLiteral("A Student"));
-        typeInto(FRMSU->EditC1, typed);
+        TypeIntoEdit(FRMSU->EditB1, QStringLiteral("num") + QString::number(qHash(QTest::currentDataTag()) % 100000));
+        TypeIntoEdit(FRMSU->EditB2, QStringLiteral("pw"));
+        TypeIntoEdit(FRMSU->EditB3, QStringLiteral("A Student"));
+        TypeIntoEdit(FRMSU->EditC1, typed);
         ClickButton(FRMSU, "Button1");
         if (number) {
             QCOMPARE(dialogs->notices, std::vector<std::string>{"Session file created."});
@@ -87,14 +82,11 @@ private slots:
 
     void cursorWavelength_data()
     {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<std::optional<double>>("number");
-        QTest::newRow("English, point") << "en" << "356.5" << std::optional<double>(356.5);
-        QTest::newRow("English, comma is no number") << "en" << "356,5" << std::optional<double>();
-        QTest::newRow("German, comma") << "de" << "356,5" << std::optional<double>(356.5);
-        QTest::newRow("German, point as well") << "de" << "356.5" << std::optional<double>(356.5);
-        QTest::newRow("German, two commas is no number") << "de" << "35,6,5" << std::optional<double>();
+        rows({{"English, point", "en", "356.5", 356.5},
+              {"English, comma is no number", "en", "356,5", std::nullopt},
+              {"German, comma", "de", "356,5", 356.5},
+              {"German, point as well", "de", "356.5", 356.5},
+              {"German, two commas is no number", "de", "35,6,5", std::nullopt}});
     }
     void cursorWavelength()
     {
@@ -108,17 +100,17 @@ private slots:
             dialogs->answer(true);
             ClickButton(FRMME, "ButtonT2");
             ClickButton(FRMME, "ButtonT3");
-            typeInto(FRMME->EditW1, QStringLiteral("300"));
-            typeInto(FRMME->EditW2, QStringLiteral("500"));
+            TypeIntoEdit(FRMME->EditW1, QStringLiteral("300"));
+            TypeIntoEdit(FRMME->EditW2, QStringLiteral("500"));
             ClickButton(FRMME, "ButtonS1");
             for (int tick = 0; !FRMME->ButtonS3->isEnabled() && tick < 1000; ++tick)
                 FRMME->Timer1Timer();
             QVERIFY(FRMME->EditC1->isEnabled());
         }
         QVERIFY(UseLanguage(language));
-        typeInto(FRMME->EditC1, QStringLiteral("400"));
+        TypeIntoEdit(FRMME->EditC1, QStringLiteral("400"));
         QCOMPARE(TheSpectrometer.cursorIndex, 400);
-        typeInto(FRMME->EditC1, typed);
+        TypeIntoEdit(FRMME->EditC1, typed);
         // What is no number puts the cursor at the start of the range, 300 nm, as ever.
         QCOMPARE(TheSpectrometer.cursorIndex, number ? static_cast<int>((*number - 200) * 2) : 200);
         if (number)  // the read-out under the cursor, as the language writes it

@@ -254,14 +254,6 @@ void choose(QComboBox* box, int index)
         QTest::keyClick(box, Qt::Key_Down);
 }
 
-void typeInto(QLineEdit* edit, const QString& text)
-{
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
 
 // The number of a read-out such as "Masse = 12,34" or "Volume = 99.87 %", in either decimal sign.
 double readout(const QLabel* label)
@@ -332,16 +324,16 @@ private slots:
 
         ShowScreen(ScreenId::Supervisor);
         look(FRMSU, "supervisor");
-        typeInto(FRMSU->EditB1, QStringLiteral("kim01"));
-        typeInto(FRMSU->EditB2, QStringLiteral("Secret7"));
-        typeInto(FRMSU->EditB3, QStringLiteral("Kim Lee"));
-        typeInto(FRMSU->EditC1, DecimalComma() ? QStringLiteral("12,5") : QStringLiteral("12.5"));
+        TypeIntoEdit(FRMSU->EditB1, QStringLiteral("kim01"));
+        TypeIntoEdit(FRMSU->EditB2, QStringLiteral("Secret7"));
+        TypeIntoEdit(FRMSU->EditB3, QStringLiteral("Kim Lee"));
+        TypeIntoEdit(FRMSU->EditC1, DecimalComma() ? QStringLiteral("12,5") : QStringLiteral("12.5"));
         ClickButton(FRMSU, "Button1");
         look(FRMSU, "supervisor-generated");
         ClickButton(FRMSU, "Button2");
 
-        typeInto(FRMSC->EditA1, QStringLiteral("kim01"));
-        typeInto(FRMSC->EditA2, QStringLiteral("Secret7"));
+        TypeIntoEdit(FRMSC->EditA1, QStringLiteral("kim01"));
+        TypeIntoEdit(FRMSC->EditA2, QStringLiteral("Secret7"));
         ClickButton(FRMSC, "ButtonA2");
         QVERIFY(LoggedIn);
         look(FRMSC, "session-logged-in");
@@ -386,21 +378,21 @@ private slots:
         look(FRMME, "measurement");
         QTest::mouseClick(FRMME->CheckBoxL1, Qt::LeftButton, {}, QPoint(6, 8));
         QTest::mouseClick(FRMME->CheckBoxL2, Qt::LeftButton, {}, QPoint(6, 8));
-        typeInto(FRMME->EditT1, QStringLiteral("25"));
+        TypeIntoEdit(FRMME->EditT1, QStringLiteral("25"));
         FRMME->Timer1Timer();
         look(FRMME, "measurement-temperature");
         ClickButton(FRMME, "ButtonT2");
         ClickButton(FRMME, "ButtonT3");
         look(FRMME, "scan-reference");
-        typeInto(FRMME->EditW1, QStringLiteral("300"));
-        typeInto(FRMME->EditW2, QStringLiteral("500"));
+        TypeIntoEdit(FRMME->EditW1, QStringLiteral("300"));
+        TypeIntoEdit(FRMME->EditW2, QStringLiteral("500"));
         scan("scan-reference-running", "scan-reference-done");
         ClickButton(FRMME, "ButtonS3");
         ClickButton(FRMME, "ButtonT1");
         look(FRMME, "measurement-sample");
         ClickButton(FRMME, "ButtonT3");
         scan("scan-sample-running", "scan-sample-done");
-        typeInto(FRMME->EditC1, DecimalComma() ? QStringLiteral("356,5") : QStringLiteral("356.5"));
+        TypeIntoEdit(FRMME->EditC1, DecimalComma() ? QStringLiteral("356,5") : QStringLiteral("356.5"));
         look(FRMME, "scan-sample-cursor");
         ClickButton(FRMME, "ButtonS3");
         look(FRMSC, "session-measured");
@@ -411,7 +403,7 @@ private slots:
         look(FRMEX, "export-all-ticked");
         ClickButton(FRMEX, "ButtonM3");
         look(FRMAN, "analysis");
-        typeInto(FRMAN->EditW1, DecimalComma() ? QStringLiteral("356,5") : QStringLiteral("356.5"));
+        TypeIntoEdit(FRMAN->EditW1, DecimalComma() ? QStringLiteral("356,5") : QStringLiteral("356.5"));
         look(FRMAN, "analysis-cursor");
         ClickButton(FRMAN, "ButtonM1");
         look(FRMAN, "analysis-copied");

@@ -25,3 +25,12 @@ void ClickButton(QWidget* form, const char* name)
         qFatal("button %s is not usable", name);
     QTest::mouseClick(button, Qt::LeftButton);
 }
+
+void TypeIntoEdit(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}

@@ -5,6 +5,7 @@
 #include "tests/support/test_support.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QTest>
 
 // Creates the six screens once per test program (as start-up does, without the splash's timer)
@@ -25,3 +26,5 @@ T* Control(QWidget* form, const char* name)
 
 // Clicks a button as a user would (refuses to click a disabled or hidden one: the test fails).
 void ClickButton(QWidget* form, const char* name);
+// Replaces an edit's text by typing, as a user does, then presses Enter.
+void TypeIntoEdit(QLineEdit* edit, const QString& text);
