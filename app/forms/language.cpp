@@ -292,7 +292,10 @@ bool UseLanguage(const QString& code)
     own.reset();
     qtBase.reset();
     current = QStringLiteral("en");
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // English keeps an English system's own locale (its dates in the file dialog); on another system the
+    // accessible application still says it speaks English.
+    QLocale::setDefault(QLocale::system().language() == QLocale::English ? QLocale::system()
+                                                                           : QLocale(QLocale::English, QLocale::UnitedStates));
     if (code == QLatin1String("en"))
         return true;
     if (!Languages().contains(code) && code != QLatin1String(PseudoLanguage))

@@ -84,7 +84,7 @@ private slots:
         QVERIFY(!UseLanguage(QStringLiteral("tlh")));
         QCOMPARE(CurrentLanguage(), QStringLiteral("en"));
         QCOMPARE(QCoreApplication::translate("TFRMSC", "Student Login"), QStringLiteral("Student Login"));
-        QCOMPARE(QLocale().name(), QStringLiteral("en_US"));
+        QCOMPARE(QLocale().language(), QLocale::English);
         QVERIFY(!DecimalComma());
     }
 
