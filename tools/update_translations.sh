@@ -3,4 +3,4 @@
 # sources (new texts appear unfinished, vanished ones obsolete). Run from anywhere; needs qt6-l10n-tools.
 set -e
 cd "$(dirname "$0")/.."
-/usr/lib/qt6/bin/lupdate -locations relative -no-ui-lines app screens -ts translations/vistrel_*.ts "$@"
+/usr/lib/qt6/bin/lupdate -locations relative -no-ui-lines app screens tools/guide -ts translations/vistrel_*.ts "$@"

@@ -22,6 +22,33 @@
     </message>
 </context>
 <context>
+    <name>Guide</name>
+    <message>
+        <location filename="../tools/guide/guide_pdf.cpp" line="+250"/>
+        <source>Contents</source>
+        <extracomment>The Getting Started guide: the heading of its contents page</extracomment>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Vistrel — Getting Started</source>
+        <extracomment>The Getting Started guide: the left of every page&apos;s footer</extracomment>
+        <translation>Vistrel — Erste Schritte</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Page %1 of %2</source>
+        <extracomment>The Getting Started guide: the right of every page&apos;s footer</extracomment>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Vistrel - Getting Started</source>
+        <extracomment>The Getting Started guide: the title of the PDF file</extracomment>
+        <translation>Vistrel - Erste Schritte</translation>
+    </message>
+</context>
+<context>
     <name>ModelText</name>
     <message>
         <location filename="../app/forms/model_texts.cpp" line="+16"/>

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -149,6 +150,23 @@ private slots:
         QCOMPARE(pdfImages(pdf), static_cast<int>(names.size()));
         for (const QString& name : names)
             QVERIFY2(!picture(name).isNull(), qPrintable(name));
+    }
+
+    // A translated guide: the same pictures, made by the program in its language.
+    void theGermanGuideShowsTheGermanScreens()
+    {
+        const QString docs = QFileInfo(GuidePdf).path();
+        const QByteArray pdf = readAll(docs + QStringLiteral("/getting-started.de.pdf"));
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QVERIFY(pdfPages(pdf) >= 6);
+        const QStringList names = sourcePictures();
+        QCOMPARE(pdfImages(pdf), static_cast<int>(names.size()));
+        for (const QString& name : names) {
+            const QImage german(docs + QStringLiteral("/pictures-de/") + name + QStringLiteral(".png"));
+            QVERIFY2(!german.isNull(), qPrintable(name));
+            QCOMPARE(german.size(), picture(name).size());
+            QVERIFY2(german != picture(name), qPrintable(name + QStringLiteral(" is the English picture")));
+        }
     }
 
     void contentsListsEveryHeadingWithItsPage()

@@ -1,5 +1,6 @@
 #include "tools/guide/guide_pdf.h"
 
+#include <QCoreApplication>
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QPageSize>
@@ -245,7 +246,8 @@ void appendContents(QTextDocument& front, const std::vector<GuideContentsEntry>&
     headingChars.setFontWeight(QFont::Bold);
     headingChars.setForeground(HeadingColour);
     c.insertBlock(heading, headingChars);
-    c.insertText(QStringLiteral("Contents"));
+    //: The Getting Started guide: the heading of its contents page
+    c.insertText(QCoreApplication::translate("Guide", "Contents"));
 
     QTextTableFormat tf;
     tf.setBorder(0);
@@ -298,9 +300,12 @@ void paintPages(QPainter& painter, QPdfWriter& writer, QTextDocument& doc, int f
         painter.setPen(Qt::black);
         painter.setFont(bodyFont(8.5));
         const QRectF footer(MarginDots.left(), ruleY + 1.5 * MmToDots, TextDots.width(), 6 * MmToDots);
-        painter.drawText(footer, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Vistrel \u2014 Getting Started"));
+        painter.drawText(footer, Qt::AlignLeft | Qt::AlignTop,
+                         //: The Getting Started guide: the left of every page's footer
+                         QCoreApplication::translate("Guide", "Vistrel — Getting Started"));
         painter.drawText(footer, Qt::AlignRight | Qt::AlignTop,
-                         QStringLiteral("Page %1 of %2").arg(firstNumber + p).arg(total));
+                         //: The Getting Started guide: the right of every page's footer
+                         QCoreApplication::translate("Guide", "Page %1 of %2").arg(firstNumber + p).arg(total));
     }
 }
 
@@ -322,7 +327,8 @@ GuideLayout WriteGuidePdf(const QString& markdown, const std::function<QImage(co
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setResolution(Dpi);
-    writer.setTitle(QStringLiteral("Vistrel - Getting Started"));
+    //: The Getting Started guide: the title of the PDF file
+    writer.setTitle(QCoreApplication::translate("Guide", "Vistrel - Getting Started"));
     writer.setCreator(QStringLiteral("Vistrel"));
 
     GuideLayout result;

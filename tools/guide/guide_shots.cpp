@@ -2,6 +2,7 @@
 
 #include "appcore/supervisor_settings.h"
 #include "app/forms/focus_mark.h"
+#include "app/forms/language.h"
 #include "app/forms/shell.h"
 #include "app/startup.h"
 #include "model/random_source.h"
@@ -16,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
@@ -131,7 +133,10 @@ void type(QLineEdit* edit, const QString& text, bool enter = false)
 void choose(QComboBox* box, const QString& item)
 {
     requireUsable(box);
-    const int index = box->findText(item);
+    // The item as the screen's language shows it (the session screen's compound list).
+    int index = box->findText(item);
+    if (index < 0)
+        index = box->findText(QCoreApplication::translate("TFRMSC", item.toUtf8().constData()));
     if (index < 0)
         fail(QStringLiteral("no item %1 in %2").arg(item, box->objectName()));
     key(box, Qt::Key_Home);
@@ -141,11 +146,12 @@ void choose(QComboBox* box, const QString& item)
         fail(QStringLiteral("cannot choose %1 in %2").arg(item, box->objectName()));
 }
 
-// The number after "=" in a read-out such as "Weight = 12.34" or "Volume = 99.87 %".
+// The number after "=" in a read-out such as "Weight = 12.34" or "Volume = 99,87 %".
 double readout(const QLabel* label)
 {
-    const QString text = label->text();
-    return text.mid(text.indexOf(QLatin1Char('=')) + 1).remove(QLatin1Char('%')).trimmed().toDouble();
+    QString text = label->text();
+    text = text.mid(text.indexOf(QLatin1Char('=')) + 1).remove(QLatin1Char('%')).trimmed();
+    return text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();  // in either decimal sign
 }
 
 // Adds solute or solvent with the bench's timer: fast at first, then slowly up to `target`.
@@ -178,7 +184,7 @@ void scan(const QString& from, const QString& to, QAbstractButton* speed)
     type(FRMME->EditW2, to, true);
     click(speed);
     click(FRMME->ButtonS1);
-    for (int tick = 0; FRMME->ButtonS1->text() != QStringLiteral("Clear"); ++tick) {
+    for (int tick = 0; ModelTextOf(FRMME->ButtonS1) != "Clear"; ++tick) {
         if (tick > 1000)
             fail(QStringLiteral("the scan never finished"));
         FRMME->Timer1Timer();

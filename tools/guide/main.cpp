@@ -1,7 +1,9 @@
 // guide_builder: makes the Getting Started guide at build time.
-//   guide_builder SOURCE.md OUTPUT.pdf PICTURE_DIR
+//   guide_builder SOURCE.md OUTPUT.pdf PICTURE_DIR [LANGUAGE]
 // Drives the real screens offscreen into the states the guide describes, saves each picture as
-// PICTURE_DIR/NAME.png, and lays the source out with those pictures as an A4 PDF.
+// PICTURE_DIR/NAME.png, and lays the source out with those pictures as an A4 PDF. With LANGUAGE (de, fr,
+// ...) the screens speak it, so a translated guide shows them as its readers see them.
+#include "app/forms/language.h"
 #include "app/forms/shell.h"
 #include "tools/guide/guide_pdf.h"
 #include "tools/guide/guide_shots.h"
@@ -21,8 +23,12 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
-    if (args.size() != 4) {
-        std::fputs("usage: guide_builder SOURCE.md OUTPUT.pdf PICTURE_DIR\n", stderr);
+    if (args.size() != 4 && args.size() != 5) {
+        std::fputs("usage: guide_builder SOURCE.md OUTPUT.pdf PICTURE_DIR [LANGUAGE]\n", stderr);
+        return 2;
+    }
+    if (args.size() == 5 && !UseLanguage(args.at(4))) {
+        std::fprintf(stderr, "guide_builder: no language %s\n", qPrintable(args.at(4)));
         return 2;
     }
     try {
