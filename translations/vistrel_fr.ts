@@ -407,7 +407,7 @@ La remplacer par une nouvelle session vide et perdre ce travail ?</translation>
     <message>
         <location line="+1"/>
         <source>filled to %1 ml</source>
-        <translation>rempli à %1 ml</translation>
+        <translation>remplie jusqu&apos;à %1 ml</translation>
     </message>
     <message>
         <location line="+1"/>

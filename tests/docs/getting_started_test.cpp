@@ -152,20 +152,37 @@ private slots:
             QVERIFY2(!picture(name).isNull(), qPrintable(name));
     }
 
-    // A translated guide: the same pictures, made by the program in its language.
-    void theGermanGuideShowsTheGermanScreens()
+    // Each translated guide: the same pictures, made by the program in its language.
+    void aTranslatedGuideShowsItsLanguagesScreens_data()
     {
+        QTest::addColumn<QString>("language");
+        const QDir docs = QFileInfo(GuideSource).dir();
+        for (const QString& file : docs.entryList({QStringLiteral("getting-started.*.md")}, QDir::Files)) {
+            const QString language = file.section(QLatin1Char('.'), 1, 1);
+            QTest::newRow(qPrintable(language)) << language;
+        }
+    }
+    void aTranslatedGuideShowsItsLanguagesScreens()
+    {
+        QFETCH(QString, language);
         const QString docs = QFileInfo(GuidePdf).path();
-        const QByteArray pdf = readAll(docs + QStringLiteral("/getting-started.de.pdf"));
+        const QByteArray pdf = readAll(docs + QStringLiteral("/getting-started.%1.pdf").arg(language));
         QVERIFY(pdf.startsWith("%PDF-"));
         QVERIFY(pdfPages(pdf) >= 6);
         const QStringList names = sourcePictures();
+        // The translation shows the English guide's pictures, in their order.
+        const QString translated = QString::fromUtf8(
+            readAll(QFileInfo(GuideSource).dir().filePath(QStringLiteral("getting-started.%1.md").arg(language))));
+        QStringList itsPictures;
+        for (auto it = QRegularExpression(QStringLiteral("!\\[[^\\]]*\\]\\(([\\w-]+)\\.png\\)")).globalMatch(translated); it.hasNext();)
+            itsPictures << it.next().captured(1);
+        QCOMPARE(itsPictures, names);
         QCOMPARE(pdfImages(pdf), static_cast<int>(names.size()));
         for (const QString& name : names) {
-            const QImage german(docs + QStringLiteral("/pictures-de/") + name + QStringLiteral(".png"));
-            QVERIFY2(!german.isNull(), qPrintable(name));
-            QCOMPARE(german.size(), picture(name).size());
-            QVERIFY2(german != picture(name), qPrintable(name + QStringLiteral(" is the English picture")));
+            const QImage shown(docs + QStringLiteral("/pictures-%1/%2.png").arg(language, name));
+            QVERIFY2(!shown.isNull(), qPrintable(name));
+            QCOMPARE(shown.size(), picture(name).size());
+            QVERIFY2(shown != picture(name), qPrintable(name + QStringLiteral(" is the English picture")));
         }
     }
 
