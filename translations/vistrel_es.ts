@@ -1833,7 +1833,7 @@ Session control screen, control ButtonC2D, 48 px wide</extracomment>
         <location line="+2"/>
         <source>Reset</source>
         <extracomment>Session control screen, control ButtonM2, 75 px wide</extracomment>
-        <translation>Reiniciar</translation>
+        <translation>Borrar todo</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1861,7 +1861,7 @@ Session control screen, control ButtonC2D, 48 px wide</extracomment>
     <message>
         <location line="+2"/>
         <source>Reset: erase all the work of this session</source>
-        <translation>Reiniciar: borrar todo el trabajo de esta sesión</translation>
+        <translation>Borrar todo: borrar todo el trabajo de esta sesión</translation>
     </message>
     <message>
         <location line="+2"/>
