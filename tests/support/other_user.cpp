@@ -1,6 +1,9 @@
 #include "tests/support/other_user.h"
 
+#include "session/file_io.h"
+
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -112,4 +115,92 @@ std::string InChildAsUser(const std::function<std::string()>& body, const std::f
     std::error_code ec;
     fs::remove_all(top, ec);
     return report;
+}
+
+std::string RunAs(const ClassUser& user, const fs::path& folder, const std::function<std::string()>& body)
+{
+    fs::create_directories(user.home);
+    if (::geteuid() == 0)
+        GiveTo(user.home, user.uid, user.groups.front());
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return "no pipe";
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0)
+        return "no fork";
+    if (child == 0) {
+        ::close(channel[0]);
+        auto say = [&](const std::string& text) {
+            [[maybe_unused]] const ssize_t n = ::write(channel[1], text.data(), text.size());
+            ::_exit(0);
+        };
+        try {
+            if (::geteuid() == 0) {
+                const gid_t primary = user.groups.front();
+                if (::setgroups(user.groups.size(), user.groups.data()) != 0 || ::setresgid(primary, primary, primary) != 0
+                    || ::setresuid(user.uid, user.uid, user.uid) != 0)
+                    say(std::string("cannot become the user: ") + std::strerror(errno));
+            }
+            ::setenv("HOME", user.home.c_str(), 1);
+            ::unsetenv("XDG_DATA_HOME");
+            ::umask(002);  // a class's members share what they make with the group
+            if (::chdir(folder.c_str()) != 0)
+                say("cannot work in " + folder.string());
+            say(body());
+        } catch (const std::exception& e) {
+            say(std::string("exception: ") + e.what());
+        }
+    }
+    ::close(channel[1]);
+    std::string report;
+    char buffer[512];
+    ssize_t n;
+    while ((n = ::read(channel[0], buffer, sizeof buffer)) > 0)
+        report.append(buffer, static_cast<std::size_t>(n));
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        report += " (the child process died)";
+    return report;
+}
+
+bool KillWriteHalfway(const std::string& path, const std::function<void()>& write, bool refuseRenameRoad)
+{
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        std::string before;
+        {
+            std::FILE* f = std::fopen(path.c_str(), "rb");
+            if (!f)
+                ::_exit(3);
+            char buffer[4096];
+            before.assign(buffer, std::fread(buffer, 1, sizeof buffer, f));
+            std::fclose(f);
+        }
+        int temporaries = 0;
+        WriteFaultProbe = [&](WriteStep step) {
+            if (step == WriteStep::CreateTemporary && refuseRenameRoad && ++temporaries == 1)
+                return EACCES;
+            if (step == WriteStep::Write || step == WriteStep::Truncate) {
+                std::FILE* f = std::fopen(path.c_str(), "rb");
+                char buffer[4096];
+                const std::size_t got = f ? std::fread(buffer, 1, sizeof buffer, f) : 0;
+                if (f)
+                    std::fclose(f);
+                if (std::string(buffer, got) != before)
+                    ::raise(SIGKILL);
+            }
+            return 0;
+        };
+        write();
+        ::_exit(4);  // finished without the file changing halfway
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
