@@ -86,10 +86,14 @@ int streamDescriptor(const std::string& path);
 // name, empty while it has none.
 int createTemporary(int folder, const std::string& name, mode_t mode, std::string& temporary);
 // Gives the temporary its place, closing it on the way (a failed close fails it): renamed over `name`
-// (`replace`), or put there only when nothing has that name. Removes it on failure.
-bool publishTemporary(int folder, Fd& fd, const std::string& temporary, const std::string& name, bool replace);
-// Whether a name is one of createTemporary's for the file `name`.
-bool isTemporaryOf(const std::string& candidate, const std::string& name);
+// (`replace`), or put there only when nothing has that name; `modeAfter`, when given, once it is there
+// (so that until then it is the user's alone). Removes it on failure.
+bool publishTemporary(int folder, Fd& fd, const std::string& temporary, const std::string& name, bool replace,
+                      std::optional<mode_t> modeAfter);
+// Whether a name is one of the temporaries of the file `name`: made under that name, or a file of no
+// name that got it for its rename.
+enum class TemporaryKind { None, Named, ForRename };
+TemporaryKind temporaryKind(const std::string& candidate, const std::string& name);
 
 // Locks: a writer holds the file (or its journal) for writing while it works; a reader of the file
 // takes it for reading, so it never reads a rewrite halfway. Each waits at most two seconds.

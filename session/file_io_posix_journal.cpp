@@ -70,7 +70,7 @@ std::optional<MadeJournal> makeJournalIn(Fd folder, const std::string& name, std
         errno = why;
         return std::nullopt;
     }
-    if (!publishTemporary(folder.get(), fd, temporary, name, false))
+    if (!publishTemporary(folder.get(), fd, temporary, name, false, std::nullopt))
         return std::nullopt;
     if (!syncFolder(folder.get())) {
         const int why = errno;

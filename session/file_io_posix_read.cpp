@@ -52,9 +52,10 @@ bool lockFor(int fd, short type)
         // A file system without locks keeps nobody out: the reader and writer go on as before.
         if (errno != EAGAIN && errno != EACCES && errno != EINTR)
             return true;
-        if (wait == 100)
+        // Looked at often, so that a waiting program comes next rather than the same writer again.
+        if (wait == 1000)
             return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }
 } // namespace

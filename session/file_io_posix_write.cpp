@@ -150,14 +150,16 @@ std::string temporaryStem(const std::string& name)
     return stem.size() + 8 > 255 ? std::string(".vistrel") : stem;
 }
 
-// An unused name for a temporary of `name`: its stem and six random letters or digits.
-std::string randomTemporaryName(const std::string& name)
+// An unused name for a temporary of `name`: its stem, a dot and six random letters or digits; a file
+// of no name that gets one only for its rename has a "~" before them (it is held locked from before it
+// has the name, so one that is not held is a killed writer's).
+std::string randomTemporaryName(const std::string& name, bool forRename)
 {
     static unsigned counter = 0;
     static auto seed = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count())
         ^ (static_cast<unsigned long long>(::getpid()) << 32);
     seed = seed * 6364136223846793005ULL + 1442695040888963407ULL + ++counter;
-    std::string suffix = ".";
+    std::string suffix = forRename ? ".~" : ".";
     for (std::size_t i = 0; i < TemporarySuffix; ++i)
         suffix += TemporaryDigits[(seed >> (10 + 5 * i)) % TemporaryDigits.size()];
     return temporaryStem(name) + suffix;
@@ -200,7 +202,7 @@ int createTemporary(int folder, const std::string& name, mode_t mode, std::strin
     // A hidden name, readable by the user alone while the content is written; the mode asked for is
     // given when it is complete (applyFinalMode).
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = randomTemporaryName(name);
+        temporary = randomTemporaryName(name, false);
         const int fd = openAt(folder, temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
         if (fd >= 0) {
             holdWhileOpen(fd);
@@ -216,19 +218,25 @@ int createTemporary(int folder, const std::string& name, mode_t mode, std::strin
     return -1;
 }
 
-bool isTemporaryOf(const std::string& candidate, const std::string& name)
+TemporaryKind temporaryKind(const std::string& candidate, const std::string& name)
 {
     const std::string stem = temporaryStem(name);
-    if (candidate.size() != stem.size() + 1 + TemporarySuffix || candidate.compare(0, stem.size(), stem) != 0
-        || candidate[stem.size()] != '.')
-        return false;
-    return candidate.find_first_not_of(TemporaryDigits, stem.size() + 1) == std::string::npos;
+    if (candidate.compare(0, stem.size(), stem) != 0 || candidate.size() <= stem.size() || candidate[stem.size()] != '.')
+        return TemporaryKind::None;
+    const bool forRename = candidate.size() > stem.size() + 1 && candidate[stem.size() + 1] == '~';
+    const std::size_t digitsAt = stem.size() + (forRename ? 2 : 1);
+    if (candidate.size() != digitsAt + TemporarySuffix
+        || candidate.find_first_not_of(TemporaryDigits, digitsAt) != std::string::npos)
+        return TemporaryKind::None;
+    return forRename ? TemporaryKind::ForRename : TemporaryKind::Named;
 }
 
-bool publishTemporary(int folder, Fd& fd, const std::string& temporary, const std::string& name, bool replace)
+bool publishTemporary(int folder, Fd& fd, const std::string& temporary, const std::string& name, bool replace,
+                      std::optional<mode_t> modeAfter)
 {
     std::string named = temporary;
-    bool atFinalName = false;
+    // Kept open past the close, so the rights are given once the file has its place.
+    Fd kept(modeAfter ? ::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0) : -1);
     auto fail = [&] {
         const int why = errno;
         fd.reset();
@@ -237,50 +245,51 @@ bool publishTemporary(int folder, Fd& fd, const std::string& temporary, const st
         errno = why;
         return false;
     };
+    if (modeAfter && !kept)
+        return fail();
+    auto giveMode = [&] { return !modeAfter || ::fchmod(kept.get(), *modeAfter) == 0; };
     if (named.empty()) {
         // A file of no name gets one: the final name when nothing may be replaced (linking never
         // replaces), else a hidden one for the rename, for as short a time as the calls take.
         const std::string self = "/proc/self/fd/" + std::to_string(fd.get());
         if (!replace) {
-            if (failStep(WriteStep::Rename))
-                return fail();
-            if (::linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) != 0)
+            if (failStep(WriteStep::Rename) || ::linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) != 0)
                 return fail();
             named = name;
-            atFinalName = true;
-        } else {
-            for (int attempt = 0; attempt < 100 && named.empty(); ++attempt) {
-                std::string candidate = randomTemporaryName(name);
-                if (::linkat(AT_FDCWD, self.c_str(), folder, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0)
-                    named = std::move(candidate);
-                else if (errno != EEXIST)
-                    return fail();
-            }
-            if (named.empty())
+            if (!closeStep(fd))
+                return fail();
+            return giveMode();
+        }
+        holdWhileOpen(fd.get());
+        for (int attempt = 0; attempt < 100 && named.empty(); ++attempt) {
+            std::string candidate = randomTemporaryName(name, true);
+            if (::linkat(AT_FDCWD, self.c_str(), folder, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0)
+                named = std::move(candidate);
+            else if (errno != EEXIST)
                 return fail();
         }
+        if (named.empty())
+            return fail();
     }
     if (!closeStep(fd))
         return fail();
-    if (atFinalName)
-        return true;
     if (failStep(WriteStep::Rename))
         return fail();
     if (replace) {
         if (::renameat(folder, named.c_str(), folder, name.c_str()) != 0)
             return fail();
-        return true;
+        return giveMode();
     }
 #ifdef RENAME_NOREPLACE
     if (::renameat2(folder, named.c_str(), folder, name.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
+        return giveMode();
     if (errno != EINVAL && errno != ENOSYS)
         return fail();
 #endif
     if (::linkat(folder, named.c_str(), folder, name.c_str(), 0) != 0)
         return fail();
     ::unlinkat(folder, named.c_str(), 0);
-    return true;
+    return giveMode();
 }
 
 int clearLeftovers(int folder, const std::string& name)
@@ -297,15 +306,18 @@ int clearLeftovers(int folder, const std::string& name)
     int others = 0;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string candidate = entry->d_name;
-        if (!isTemporaryOf(candidate, name))
+        const TemporaryKind kind = temporaryKind(candidate, name);
+        if (kind == TemporaryKind::None)
             continue;
         struct stat st {};
         if (::fstatat(folder, candidate.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
         const std::time_t changed = std::max(st.st_mtime, st.st_ctime);
         bool removed = false;
-        // The user's own, of one name, untouched for a while and held by no program: a killed save's.
-        if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1 && now - changed >= StaleAfterSeconds) {
+        // The user's own, of one name, held by no program (and, for one that was made under its name and
+        // only then locked, untouched for a while): a killed save's.
+        const bool oldEnough = kind == TemporaryKind::ForRename || now - changed >= StaleAfterSeconds;
+        if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1 && oldEnough) {
             Fd look(openAt(folder, candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK));
             removed = look && !lockedByAnother(look.get()) && ::unlinkat(folder, candidate.c_str(), 0) == 0;
         }
@@ -373,14 +385,15 @@ std::optional<bool> replaceByRename(const Place& place, const ContentMaker& cont
     mode_t mode = place.st.st_mode & 07777;
     if (options.ownerOnly)
         mode &= ~static_cast<mode_t>(077);
-    bool ok = writeContent(fd.get(), content, true) && syncStep(fd.get()) && ::fchmod(fd.get(), mode) == 0;
+    // The user's alone until it has replaced the file: a copy left by a kill is nobody else's to read.
+    bool ok = writeContent(fd.get(), content, true) && syncStep(fd.get());
     if (!ok) {
         fd.reset();
         dropTemporary();
         return false;
     }
     // Without a sync of the folder a crash leaves the old content or the new: both whole.
-    if (publishTemporary(place.folder.get(), fd, temporary, place.name, true))
+    if (publishTemporary(place.folder.get(), fd, temporary, place.name, true, mode))
         return true;
     const int why = errno;
     // Refused by the folder (or a file system that renames no open file): the in-place road then.
@@ -409,14 +422,16 @@ bool createByRename(const Place& place, const ContentMaker& content, const Write
         errno = why;
         return false;
     }
-    if (!publishTemporary(place.folder.get(), fd, temporary, place.name, false))
+    if (!publishTemporary(place.folder.get(), fd, temporary, place.name, false, std::nullopt))
         return false;
     if (!syncFolder(place.folder.get())) {
+        // Not said to be there unless it will be after a crash: it goes again.
         const int why = errno;
         ::unlinkat(place.folder.get(), place.name.c_str(), 0);
         errno = why;
+        return false;
     }
-    return ok;
+    return true;
 }
 
 // Opens the existing file at `place` for writing and takes its lock. When the name was given to
