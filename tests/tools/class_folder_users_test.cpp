@@ -338,8 +338,8 @@ std::string leftoversAfterAHundredKills()
     return f;
 }
 
-// Bob saves from two computers at once, each save comparing against the file: every conflict copy is
-// one save's whole record.
+// Bob saves from two computers at once on a slow share, each save comparing against the file: every
+// conflict copy is one save's whole record.
 std::string twoSaversAtOnce()
 {
     ClassFolder c(03775);
@@ -354,6 +354,12 @@ std::string twoSaversAtOnce()
                 std::string g = login("BOB", "pw1");
                 std::this_thread::sleep_until(start);
                 std::mt19937 rng(static_cast<unsigned>(pc));
+                // A network share: each piece of a write takes a moment to go out.
+                WriteFaultProbe = [](WriteStep step) {
+                    if (step == WriteStep::Write)
+                        std::this_thread::sleep_for(std::chrono::microseconds(300));
+                    return 0;
+                };
                 for (std::uint32_t k = 1; k <= 40; ++k) {
                     setWork(static_cast<std::uint32_t>(pc + 1) * 1000 + k);
                     SaveSession();  // one that waited too long fails and keeps a recovery file: nothing torn
