@@ -122,7 +122,8 @@ struct RewriteLook {
 };
 RewriteLook LookForInterruptedRewrite(const std::string& path);
 // By a look at the names alone (no file opened): false when `path` surely has no journal.
-bool MayHaveJournal(const std::string& path);
+// `nameIsNoLink`: the caller knows the name itself is no symbolic link (it opened it without following one).
+bool MayHaveJournal(const std::string& path, bool nameIsNoLink = false);
 
 // The leftovers of saves killed before they were done beside the file `path` (hidden temporaries):
 // the user's own stale ones (by name, owner and age) are removed; how many others stay.
@@ -158,7 +159,8 @@ struct FileStamp {
 // waiting: a named pipe nobody writes to opens at once (and reads nothing). Closed on destruction.
 class FileForReading {
 public:
-    explicit FileForReading(const std::string& path);
+    // `followLastLink` false: a name that is itself a symbolic link is not opened (OpenError ELOOP).
+    explicit FileForReading(const std::string& path, bool followLastLink = true);
     ~FileForReading();
     FileForReading(const FileForReading&) = delete;
     FileForReading& operator=(const FileForReading&) = delete;
@@ -170,6 +172,10 @@ public:
     // Reads up to `size` bytes from the current position straight into `into`; how many came (fewer
     // only at the end of the file or on a read error).
     std::size_t ReadInto(void* into, std::size_t size);
+    // Exactly `size` bytes from the current position straight into `into`, and the end of the file right
+    // after them (a file that grew since it was opened is found too); false otherwise. One read where the
+    // file system gives it all at once.
+    bool ReadExactly(void* into, std::size_t size);
     // Everything from the current position to the end into `into`, whose buffer is reused; false (and
     // `into` empty) on a read error or when more than `limit` bytes are there.
     bool ReadRest(std::string& into, std::size_t limit = DefaultReadLimit);

@@ -323,10 +323,11 @@ RollBack rollBackAt(const Place& place)
 
 using namespace file_io_detail;
 
-bool MayHaveJournal(const std::string& path)
+bool MayHaveJournal(const std::string& path, bool nameIsNoLink)
 {
+    // A name that is a link has its journal beside the file it leads to: the whole way then.
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || S_ISLNK(st.st_mode))
+    if (!nameIsNoLink && (::lstat(path.c_str(), &st) != 0 || S_ISLNK(st.st_mode)))
         return S_ISLNK(st.st_mode);
     const std::size_t slash = path.rfind('/');
     const std::string beside = slash == std::string::npos

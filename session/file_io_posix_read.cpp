@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <thread>
 #include <unistd.h>
 
@@ -37,7 +38,8 @@ bool readAllAt(int fd, std::string& into, std::size_t limit)
 namespace {
 // Takes an open file description's lock (so two windows of one program are kept apart as well as two
 // programs), trying for two seconds while another holds it.
-bool lockFor(int fd, short type)
+// How many times it had to wait (0: at once), or -1 when it gave up.
+int lockFor(int fd, short type)
 {
     struct flock lock {};
     lock.l_type = type;
@@ -48,20 +50,20 @@ bool lockFor(int fd, short type)
 #else
         if (::fcntl(fd, F_SETLK, &lock) == 0)
 #endif
-            return true;
+            return wait;
         // A file system without locks keeps nobody out: the reader and writer go on as before.
         if (errno != EAGAIN && errno != EACCES && errno != EINTR)
-            return true;
+            return wait;
         // Looked at often, so that a waiting program comes next rather than the same writer again.
         if (wait == 1000)
-            return false;
+            return -1;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }
 } // namespace
 
-bool lockForWriting(int fd) { return lockFor(fd, F_WRLCK); }
-bool lockForReading(int fd) { return lockFor(fd, F_RDLCK); }
+bool lockForWriting(int fd) { return lockFor(fd, F_WRLCK) >= 0; }
+bool lockForReading(int fd) { return lockFor(fd, F_RDLCK) >= 0; }
 
 bool lockedByAnother(int fd)
 {
@@ -82,14 +84,14 @@ bool lockedByAnother(int fd)
 
 using namespace file_io_detail;
 
-FileForReading::FileForReading(const std::string& path)
+FileForReading::FileForReading(const std::string& path, bool followLastLink)
 {
     if (path.empty() || path.find('\0') != std::string::npos) {
         openError_ = ENOENT;
         return;
     }
     // Without waiting: a named pipe would otherwise hold the program until someone writes to it.
-    fd_ = openAt(AT_FDCWD, path.c_str(), O_RDONLY | O_NONBLOCK);
+    fd_ = openAt(AT_FDCWD, path.c_str(), O_RDONLY | O_NONBLOCK | (followLastLink ? 0 : O_NOFOLLOW));
     if (fd_ < 0) {
         openError_ = errno;
         return;
@@ -136,6 +138,37 @@ std::size_t FileForReading::ReadInto(void* into, std::size_t size)
     }
     readSoFar_ += have;
     return have;
+}
+
+bool FileForReading::ReadExactly(void* into, std::size_t size)
+{
+    if (ReadFaultAfterBytes != NoReadFault) {
+        char oneMore = 0;
+        return ReadInto(into, size) == size && ReadInto(&oneMore, 1) == 0;
+    }
+    // The bytes and one more in one call: a read that stops short of the spare byte met the end.
+    char spare = 0;
+    std::size_t have = 0;
+    while (fd_ >= 0) {
+        struct iovec parts[2];
+        int count = 0;
+        if (have < size)
+            parts[count++] = {static_cast<char*>(into) + have, size - have};
+        parts[count++] = {&spare, 1};
+        const std::size_t asked = (size - have) + 1;
+        const ssize_t n = ::readv(fd_, parts, count);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        have += static_cast<std::size_t>(n);
+        if (have > size)
+            break;  // longer than that
+        if (have == size && static_cast<std::size_t>(n) < asked)
+            break;  // it stopped before the spare byte: the end
+    }
+    readSoFar_ += have;
+    return have == size;
 }
 
 bool FileForReading::ReadRest(std::string& into, std::size_t limit)
@@ -192,8 +225,8 @@ bool FileForReading::WaitForWriters()
 {
     if (fd_ < 0)
         return true;
-    if (!lockForReading(fd_))
-        return false;
-    takeStamp();  // a rewrite that finished while this waited changed it
-    return true;
+    const int waited = lockFor(fd_, F_RDLCK);
+    if (waited > 0)
+        takeStamp();  // a rewrite that finished while this waited changed it
+    return waited >= 0;
 }

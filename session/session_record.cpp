@@ -81,8 +81,7 @@ bool readOneRecord(FileForReading& file, SessionRecord& into)
     const FileStamp& stamp = file.Stamp();
     if (!file.IsOpen() || !stamp.regular || stamp.size != static_cast<std::int64_t>(sizeof(SessionRecord)))
         return false;
-    char oneMore = 0;
-    if (file.ReadInto(&into, sizeof(SessionRecord)) != sizeof(SessionRecord) || file.ReadInto(&oneMore, 1) != 0) {
+    if (!file.ReadExactly(&into, sizeof(SessionRecord))) {
         std::memset(static_cast<void*>(&into), 0, sizeof into);
         return false;
     }
@@ -135,10 +134,15 @@ LoadOutcome LoadSession(std::string_view typedReference)
     // Held for reading, so that no rewrite starts under this read; a rewrite killed halfway is undone
     // before the file is read (one that cannot be undone leaves a file that may be torn, which is never
     // taken for a session). Almost always a look at the journal's names says there is none.
-    std::optional<FileForReading> file(std::in_place, name);
+    std::optional<FileForReading> file(std::in_place, name, false);
+    bool mayHaveJournal = file->IsOpen();
+    if (file->OpenError() == ELOOP)
+        file.emplace(name);  // the name is a link: its journal is looked for the whole way
+    else
+        mayHaveJournal = mayHaveJournal && MayHaveJournal(name, true);
     if (file->IsOpen() && !file->WaitForWriters())
         return LoadOutcome::Damaged;
-    if (file->IsOpen() && MayHaveJournal(name)) {
+    if (file->IsOpen() && mayHaveJournal) {
         file.reset();  // its lock would keep out the roll-back
         const RollBack rollBack = RollBackInterruptedRewrite(name);
         if (rollBack == RollBack::Busy || rollBack == RollBack::Failed)
