@@ -4,9 +4,10 @@
 // the admin tool's outputs. Every time: the old file stays byte for byte (the roster's other files are
 // each old or wholly new), the caller says so in its message and its result or exit status, and no
 // temporary file is left. The same on the in-place road (the files' folders read-only, so each file is
-// rewritten in place with a backup in the user's data folder): every occurrence of each of its steps
-// (reading the old content, making, writing, syncing and publishing the backup, writing, cutting,
-// syncing and closing the file, removing the backup) fails in turn, and no backup is left either.
+// rewritten in place with a journal in the user's data folder): every occurrence of each of its steps
+// (reading the old content, making, writing, syncing and publishing the journal, writing, cutting,
+// syncing and closing the file, removing the journal) fails in turn, and no journal is left either. And
+// the same on files not yet there (the new-file road, its folder's sync included): no file is left.
 #include "model/report_writer.h"
 #include "model/session_generation.h"
 #include "session/file_io.h"
@@ -277,4 +278,45 @@ TEST(WriteFaultTable, EveryStepOfTheInPlaceRoadFailsCleanly)
         });
         EXPECT_EQ(report, "");
     }
+}
+
+TEST(WriteFaultTable, EveryStepOfEveryWriterOnAFileNotYetThereFailsCleanly)
+{
+    // The new-file road: nothing at the target's name before. Its folder's sync is a step too, so a new
+    // file is never said written while a crash could still take it away.
+    constexpr Step NewFileSteps[] = {{WriteStep::CreateTemporary, "create"}, {WriteStep::Write, "write"},
+                                     {WriteStep::Sync, "fsync"},            {WriteStep::Close, "close"},
+                                     {WriteStep::Rename, "rename"},         {WriteStep::SyncFolder, "folder fsync"}};
+    int cases = 0;
+    for (const Writer& w : writers())
+        for (const Step& step : NewFileSteps)
+            for (const int error : Errors)
+                for (int occurrence = 1; occurrence <= w.occurrences; ++occurrence) {
+                    SCOPED_TRACE(std::string(w.name) + ", " + step.name + " #" + std::to_string(occurrence) + ", "
+                                 + (error == ENOSPC ? "ENOSPC" : "EIO"));
+                    ScratchDirectory dir;
+                    RecordingDialogs dialogs;
+                    ResetProgramState();
+                    w.prepare();
+                    int seen = 0;
+                    WriteFaultProbe = [&](WriteStep s) { return s == step.step && ++seen == occurrence ? error : 0; };
+                    const Outcome outcome = w.run(dialogs);
+                    WriteFaultProbe = nullptr;
+
+                    ASSERT_GE(seen, occurrence) << "the step never came round: the case tests nothing";
+                    ++cases;
+                    EXPECT_TRUE(outcome.failed);
+                    EXPECT_NE(outcome.said.find(w.message), std::string::npos) << outcome.said;
+                    int missing = 0;
+                    for (const std::string& t : w.targets) {
+                        // Not there, or (the roster's other files) a whole record.
+                        EXPECT_TRUE(!fs::exists(t) || (w.targets.size() > 1 && ReadFileBytes(t).size() == sizeof(SessionRecord)))
+                            << t;
+                        missing += !fs::exists(t);
+                    }
+                    EXPECT_GE(missing, 1) << "the file whose write failed is there";
+                    EXPECT_EQ(strayFiles(dir.path()), std::vector<std::string>{});
+                }
+    std::printf("%d write-fault cases on files not yet there, every one failing cleanly\n", cases);
+    EXPECT_EQ(cases, (7 + 3) * 6 * 2);
 }
