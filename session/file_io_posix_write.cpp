@@ -312,7 +312,7 @@ int clearLeftovers(int folder, const std::string& name)
         struct stat st {};
         if (::fstatat(folder, candidate.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
-        const std::time_t changed = std::max(st.st_mtime, st.st_ctime);
+        const std::time_t changed = st.st_mtime;  // a writer that is alive writes on (and holds it)
         bool removed = false;
         // The user's own, of one name, held by no program (and, for one that was made under its name and
         // only then locked, untouched for a while): a killed save's.

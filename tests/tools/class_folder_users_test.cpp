@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
+#include <fcntl.h>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -338,6 +340,41 @@ std::string leftoversAfterAHundredKills()
     return f;
 }
 
+// Hidden temporaries of killed saves: Bob's save removes his own stale one (not a fresh one, nor
+// Eve's); the teacher's status counts those it leaves.
+std::string leftoversRemovedByTheirOwner()
+{
+    ClassFolder c(03775);
+    auto plant = [](const char* name, bool stale) {
+        WriteFileBytes(name, "a copy of a session, password and all");
+        ::chmod(name, 0600);
+        if (stale) {
+            const struct timespec aMinuteAgo[2] = {{std::time(nullptr) - 60, 0}, {std::time(nullptr) - 60, 0}};
+            ::utimensat(AT_FDCWD, name, aMinuteAgo, 0);
+        }
+        return std::string();
+    };
+    std::string f = c.as(c.teacherUser, [] { return generate("BOB", "pw1"); });
+    f += c.as(c.bob1, [&] { return plant("Sessions/.BOB.kvl.aaaaaa", true) + plant("Sessions/.BOB.kvl.bbbbbb", false); });
+    f += c.as(c.eve, [&] { return plant("Sessions/.BOB.kvl.cccccc", true); });
+    f += c.as(c.bob1, [] {
+        std::string g = login("BOB", "pw1");
+        setWork(1);
+        return g + (SaveSession() ? "" : "Bob's save failed; ");
+    });
+    if (fs::exists(c.sessions / ".BOB.kvl.aaaaaa"))
+        f += "Bob's stale leftover stayed; ";
+    if (!fs::exists(c.sessions / ".BOB.kvl.bbbbbb") || !fs::exists(c.sessions / ".BOB.kvl.cccccc"))
+        f += "a fresh leftover or another user's was removed; ";
+    f += c.as(c.teacherUser, [] {
+        const AdminRun status = RunAdmin({"status"});
+        return status.out.find(", 2 leftovers of saves that did not finish.") == std::string::npos
+            ? "status: " + status.out + "; "
+            : std::string();
+    });
+    return f;
+}
+
 // Bob saves from two computers at once on a slow share, each save comparing against the file: every
 // conflict copy is one save's whole record.
 std::string twoSaversAtOnce()
@@ -535,6 +572,7 @@ const Row Rows[] = {
     {"StatusExportGradeOnACutShortFile", readersOnACutShortFile},
     {"AFolderUnderASessionFilesName", aFolderUnderASessionFilesName},
     {"LeftoversAfterAHundredKillsOnEachRoad", leftoversAfterAHundredKills},
+    {"LeftoversRemovedByTheirOwnerAndCountedByStatus", leftoversRemovedByTheirOwner},
     {"TwoSaversAtOnce", twoSaversAtOnce},
     {"TextRecordModesInASetgidGroupFolder", textRecordModes},
     {"ARecoveryFilePerSession", aRecoveryFilePerSession},
