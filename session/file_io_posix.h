@@ -100,6 +100,9 @@ TemporaryKind temporaryKind(const std::string& candidate, const std::string& nam
 bool lockForWriting(int fd);
 bool lockForReading(int fd);
 bool lockedByAnother(int fd);
+// Locks a file just made (a temporary, a journal) for as long as it is open, so that a cleaner or a
+// reader sees its writer is alive.
+void holdWhileOpen(int fd);
 
 // The journal's names: beside the file, and in the user's data folder.
 std::string besideJournalName(const std::string& name);

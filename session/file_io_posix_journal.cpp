@@ -35,18 +35,6 @@ bool folderRefuses(int error)
     return error == EACCES || error == EPERM || error == EROFS || error == EEXIST || error == ENAMETOOLONG;
 }
 
-void holdJournal(int fd)
-{
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-#ifdef F_OFD_SETLK
-    ::fcntl(fd, F_OFD_SETLK, &lock);
-#else
-    ::fcntl(fd, F_SETLK, &lock);
-#endif
-}
-
 std::optional<MadeJournal> makeJournalIn(Fd folder, const std::string& name, std::string_view bytes, bool inDataFolder)
 {
     if (name.size() > 255) {
@@ -61,7 +49,7 @@ std::optional<MadeJournal> makeJournalIn(Fd folder, const std::string& name, std
     Fd held(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
     if (!held)
         return std::nullopt;
-    holdJournal(held.get());
+    holdWhileOpen(held.get());
     if (::fchmod(fd.get(), 0600) != 0 || !writeAll(fd.get(), bytes, 0, 0, false) || !syncStep(fd.get())) {
         const int why = errno;
         fd.reset();

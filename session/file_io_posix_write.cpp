@@ -126,11 +126,6 @@ bool syncFolder(int folder)
     return ::fsync(readable.get()) == 0 || errno == EINVAL || errno == EROFS;
 }
 
-namespace {
-constexpr std::string_view TemporaryDigits = "abcdefghijklmnopqrstuvwxyz0123456789";
-constexpr std::size_t TemporarySuffix = 6;
-
-// Locks a named temporary for as long as its descriptor is open, so that a cleaner sees it is alive.
 void holdWhileOpen(int fd)
 {
     struct flock lock {};
@@ -142,6 +137,10 @@ void holdWhileOpen(int fd)
     ::fcntl(fd, F_SETLK, &lock);
 #endif
 }
+
+namespace {
+constexpr std::string_view TemporaryDigits = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t TemporarySuffix = 6;
 
 std::string temporaryStem(const std::string& name)
 {

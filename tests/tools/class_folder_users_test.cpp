@@ -122,6 +122,16 @@ std::string killedSave(std::uint32_t id)
     return fileWork("Sessions/BOB.kvl") == -1 ? "" : "the killed save left no torn file; ";
 }
 
+// Bob's login and then his save of generation `id`, killed halfway when `killed`.
+std::string bobSaves(const char* password, std::uint32_t id, bool killed = false)
+{
+    std::string g = login("BOB", password);
+    if (killed)
+        return g + killedSave(id);
+    setWork(id);
+    return g + (SaveSession() ? "" : "Bob's save of " + std::to_string(id) + " failed; ");
+}
+
 std::vector<fs::path> entries(const fs::path& folder, const std::string& containing)
 {
     std::vector<fs::path> found;
@@ -149,17 +159,10 @@ std::string newerWorkFromAnotherDataFolder()
     ClassFolder c(02755);
     std::string f = c.as(c.teacherUser, [] { return generate("BOB", "pw1"); });
     const std::string generated = ReadFileBytes(c.sessions / "BOB.kvl");
-    f += c.as(c.bob1, [] {
-        std::string g = login("BOB", "pw1");
-        return g + killedSave(1);
-    });
+    f += c.as(c.bob1, [] { return bobSaves("pw1", 1, true); });
     if (entries(c.dataFolder(c.bob1) / "Backups", ".journal").empty())
         f += "no journal in pc1's data folder; ";
-    f += c.as(c.bob2, [] {
-        std::string g = login("BOB", "pw1");
-        setWork(2);
-        return g + (SaveSession() ? "" : "pc2's save failed; ");
-    });
+    f += c.as(c.bob2, [] { return bobSaves("pw1", 2); });
     f += c.as(c.bob1, [] {
         const std::string g = login("BOB", "pw1");
         return g + (workOf(recordBytes()) == 2 ? "" : "pc2's newer work is gone at pc1's login; ");
@@ -181,10 +184,7 @@ std::string regenerationAfterAKilledSave()
     ClassFolder c(03775);
     std::string f = c.as(c.teacherUser, [] { return generate("BOB", "pw1"); });
     const std::string generated = ReadFileBytes(c.sessions / "BOB.kvl");
-    f += c.as(c.bob1, [] {
-        std::string g = login("BOB", "pw1");
-        return g + killedSave(1);
-    });
+    f += c.as(c.bob1, [] { return bobSaves("pw1", 1, true); });
     f += c.as(c.teacherUser, [] { return generate("BOB", "pw2"); });
     f += c.as(c.bob1, [] {
         std::string g = login("BOB", "pw2");
@@ -205,11 +205,7 @@ std::string hardLinkAtTheJournalsName()
 {
     ClassFolder c(03775);
     std::string f = c.as(c.teacherUser, [] { return generate("BOB", "pw1") + generate("EVE", "pwE"); });
-    f += c.as(c.bob1, [] {
-        std::string g = login("BOB", "pw1");
-        setWork(1);
-        return g + (SaveSession() ? "" : "Bob's save failed; ");
-    });
+    f += c.as(c.bob1, [] { return bobSaves("pw1", 1); });
     f += c.as(c.eve, [] {
         std::string g;
         for (const char* name : {"Sessions/.BOB.kvl.journal", "Sessions/.BOB.kvl.backup"})
@@ -241,10 +237,7 @@ std::string readersOnACutShortFile()
 {
     ClassFolder c(03775);
     std::string f = c.as(c.teacherUser, [] { return generate("BOB", "pw1"); });
-    f += c.as(c.bob1, [] {
-        std::string g = login("BOB", "pw1");
-        return g + killedSave(1);
-    });
+    f += c.as(c.bob1, [] { return bobSaves("pw1", 1, true); });
     f += c.as(c.teacherUser, [] {
         std::string g;
         const AdminRun status = RunAdmin({"status"});
@@ -357,11 +350,7 @@ std::string leftoversRemovedByTheirOwner()
     std::string f = c.as(c.teacherUser, [] { return generate("BOB", "pw1"); });
     f += c.as(c.bob1, [&] { return plant("Sessions/.BOB.kvl.aaaaaa", true) + plant("Sessions/.BOB.kvl.bbbbbb", false); });
     f += c.as(c.eve, [&] { return plant("Sessions/.BOB.kvl.cccccc", true); });
-    f += c.as(c.bob1, [] {
-        std::string g = login("BOB", "pw1");
-        setWork(1);
-        return g + (SaveSession() ? "" : "Bob's save failed; ");
-    });
+    f += c.as(c.bob1, [] { return bobSaves("pw1", 1); });
     if (fs::exists(c.sessions / ".BOB.kvl.aaaaaa"))
         f += "Bob's stale leftover stayed; ";
     if (!fs::exists(c.sessions / ".BOB.kvl.bbbbbb") || !fs::exists(c.sessions / ".BOB.kvl.cccccc"))
