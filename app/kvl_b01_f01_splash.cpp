@@ -1,6 +1,6 @@
 #include "app/kvl_b01_f01_splash.h"
 
-#include "app/form_controls.h"
+#include "app/forms/form_controls.h"
 #include "appcore/version.h"
 #include "session/session_record.h"
 

@@ -1,7 +1,7 @@
 // The splash screen: the maker's logo and the loading bar, shown for 50 ticks at start-up.
 #pragma once
 
-#include "app/shell.h"
+#include "app/forms/shell.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -4,8 +4,8 @@
 //   vistrel --help, --version   answer on standard output without a window
 // The per-user folder gets Sessions, with the demonstration session DEMO in it, on the first start.
 #include "app/class_folder_check.h"
-#include "app/qt_dialogs.h"
-#include "app/shell.h"
+#include "app/forms/qt_dialogs.h"
+#include "app/forms/shell.h"
 #include "app/startup.h"
 #include "appcore/version.h"
 #include "appcore/working_folder.h"

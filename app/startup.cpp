@@ -1,8 +1,8 @@
 #include "app/startup.h"
 
 #include "app/kvl_b01_f01_splash.h"
-#include "app/qt_dialogs.h"
-#include "app/shell.h"
+#include "app/forms/qt_dialogs.h"
+#include "app/forms/shell.h"
 #include "model/random_source.h"
 #include "screens/kvl_b01_f03_session/kvl_b01_f03_session.h"
 #include "screens/kvl_b01_f04_supervisor/kvl_b01_f04_supervisor.h"

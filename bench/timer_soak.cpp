@@ -4,7 +4,7 @@
 // after a warm-up and at the end, and the growth after the warm-up beside its goal.
 //   timer_soak [TICKS]   (1,000,000 unless given; half on each screen)
 #include "app/kvl_b01_f01_splash.h"
-#include "app/shell.h"
+#include "app/forms/shell.h"
 #include "app/startup.h"
 #include "screens/kvl_b01_f06_makesolution/kvl_b01_f06_makesolution.h"
 #include "screens/kvl_b01_f07_measurement/kvl_b01_f07_measurement.h"

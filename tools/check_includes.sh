@@ -13,8 +13,7 @@ layer_of() {
     session/*) layer=session ;;
     model/*) layer=model ;;
     appcore/*) layer=appcore ;;
-    app/shell.* | app/qt_dialogs.* | app/form_controls.* | app/keyboard_access.* | app/focus_mark.* \
-      | app/accessible_text.*) layer=forms ;;
+    app/forms/*) layer=forms ;;
     app/*) layer=program ;;
     screens/*/*) layer=${1#screens/}; layer=screen:${layer%%/*} ;;
     tools/admin/*) layer=admin ;;

@@ -1,7 +1,7 @@
 #include "screens/kvl_b01_f03_session/kvl_b01_f03_session.h"
 
-#include "app/accessible_text.h"
-#include "app/form_controls.h"
+#include "app/forms/accessible_text.h"
+#include "app/forms/form_controls.h"
 #include "appcore/supervisor_settings.h"
 #include "model/session_control.h"
 #include "session/dialogs.h"

@@ -2,8 +2,8 @@
 // measurement number, the Go/View/Delete buttons of the two steps, Export, Reset, Log Out and Exit.
 #pragma once
 
-#include "app/form_controls.h"
-#include "app/shell.h"
+#include "app/forms/form_controls.h"
+#include "app/forms/shell.h"
 
 class QCheckBox;
 class QComboBox;

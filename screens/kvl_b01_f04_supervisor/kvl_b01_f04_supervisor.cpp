@@ -1,7 +1,7 @@
 #include "screens/kvl_b01_f04_supervisor/kvl_b01_f04_supervisor.h"
 
-#include "app/accessible_text.h"
-#include "app/form_controls.h"
+#include "app/forms/accessible_text.h"
+#include "app/forms/form_controls.h"
 #include "model/session_generation.h"
 #include "session/dialogs.h"
 #include "session/session_record.h"

@@ -1,8 +1,8 @@
 // Screen TFRMSU: the supervisor's screen that generates session files and their text records.
 #pragma once
 
-#include "app/form_controls.h"
-#include "app/shell.h"
+#include "app/forms/form_controls.h"
+#include "app/forms/shell.h"
 
 class QCheckBox;
 class QFrame;

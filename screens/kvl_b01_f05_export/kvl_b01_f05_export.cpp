@@ -1,8 +1,8 @@
 #include "screens/kvl_b01_f05_export/kvl_b01_f05_export.h"
 
-#include "app/accessible_text.h"
-#include "app/form_controls.h"
-#include "app/keyboard_access.h"
+#include "app/forms/accessible_text.h"
+#include "app/forms/form_controls.h"
+#include "app/forms/keyboard_access.h"
 #include "appcore/report_date_text.h"
 #include "model/spectra_comparison.h"
 #include "session/session_record.h"

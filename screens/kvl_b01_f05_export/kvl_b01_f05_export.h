@@ -1,7 +1,7 @@
 // Screen TFRMEX: the student ticks measurements and writes them to a report file.
 #pragma once
 
-#include "app/shell.h"
+#include "app/forms/shell.h"
 #include "model/report_writer.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "screens/kvl_b01_f06_makesolution/kvl_b01_f06_makesolution.h"
 
-#include "app/accessible_text.h"
-#include "app/form_controls.h"
-#include "app/keyboard_access.h"
+#include "app/forms/accessible_text.h"
+#include "app/forms/form_controls.h"
+#include "app/forms/keyboard_access.h"
 #include "model/number_text.h"
 #include "model/spoken_text.h"
 #include "session/session_record.h"

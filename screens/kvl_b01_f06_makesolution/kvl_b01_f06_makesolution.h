@@ -2,7 +2,7 @@
 // with the animated flask in the middle.
 #pragma once
 
-#include "app/shell.h"
+#include "app/forms/shell.h"
 #include "model/solution_bench.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "screens/kvl_b01_f07_measurement/kvl_b01_f07_measurement.h"
 
-#include "app/accessible_text.h"
-#include "app/form_controls.h"
+#include "app/forms/accessible_text.h"
+#include "app/forms/form_controls.h"
 #include "model/number_text.h"
 #include "model/plot_ticks.h"
 #include "model/spoken_text.h"

@@ -2,8 +2,8 @@
 // scan view (range, speed, mode, cursor and the spectrum plot).
 #pragma once
 
-#include "app/form_controls.h"
-#include "app/shell.h"
+#include "app/forms/form_controls.h"
+#include "app/forms/shell.h"
 #include "model/scan_engine.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "screens/kvl_b01_f08_analysis/kvl_b01_f08_analysis.h"
 
-#include "app/accessible_text.h"
-#include "app/form_controls.h"
+#include "app/forms/accessible_text.h"
+#include "app/forms/form_controls.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -2,8 +2,8 @@
 // by side, the readings at a cursor wavelength, and each compound's calibration line there.
 #pragma once
 
-#include "app/form_controls.h"
-#include "app/shell.h"
+#include "app/forms/form_controls.h"
+#include "app/forms/shell.h"
 #include "model/spectra_comparison.h"
 
 #include <QLabel>

@@ -3,7 +3,7 @@
 // say the same name and description. The edits are named by their labels, the step buttons by their
 // steps, the done-ticks are read-only check boxes, and the pictures tell what they show; each plot's
 // value (the measurement's and the analysis screen's) follows its cursor and is announced.
-#include "app/accessible_text.h"
+#include "app/forms/accessible_text.h"
 #include "model/spoken_text.h"
 #include "screens/kvl_b01_f03_session/kvl_b01_f03_session.h"
 #include "screens/kvl_b01_f04_supervisor/kvl_b01_f04_supervisor.h"

@@ -1,7 +1,7 @@
 // The focus mark on the real screens, pixel by pixel: round every kind of control, at least 2 pixels
 // wide on each side, each of those pixels 3:1 or more against the same pixel without the focus and
 // against the screens' aqua; shown after a key press and gone after a mouse press, as desktops do.
-#include "app/focus_mark.h"
+#include "app/forms/focus_mark.h"
 #include "screens/kvl_b01_f03_session/kvl_b01_f03_session.h"
 #include "screens/kvl_b01_f05_export/kvl_b01_f05_export.h"
 #include "screens/kvl_b01_f06_makesolution/kvl_b01_f06_makesolution.h"

@@ -1,11 +1,11 @@
 // The keyboard machinery every screen gets from the form library, on a small form of its own: which
 // controls Tab stops at, where the focus goes when its control goes away, Enter on buttons, the focus
 // back after a message box, the done-indicators, the up-down and the plot box.
-#include "app/accessible_text.h"
-#include "app/form_controls.h"
-#include "app/keyboard_access.h"
-#include "app/qt_dialogs.h"
-#include "app/shell.h"
+#include "app/forms/accessible_text.h"
+#include "app/forms/form_controls.h"
+#include "app/forms/keyboard_access.h"
+#include "app/forms/qt_dialogs.h"
+#include "app/forms/shell.h"
 #include "tests/support/screen_test_support.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // How the screens look to a first-time user: disabled controls draw grey text, bold captions are a
 // real bold of the screens' family fitted evenly into their labels, and labels show text as typed.
-#include "app/form_controls.h"
+#include "app/forms/form_controls.h"
 #include "app/kvl_b01_f01_splash.h"
 #include "screens/kvl_b01_f03_session/kvl_b01_f03_session.h"
 #include "screens/kvl_b01_f04_supervisor/kvl_b01_f04_supervisor.h"

@@ -1,6 +1,6 @@
 // The shell on the real forms: splash ticks, the screen switcher and the end of the program.
 #include "app/kvl_b01_f01_splash.h"
-#include "app/shell.h"
+#include "app/forms/shell.h"
 #include "app/startup.h"
 #include "tests/support/screen_test_support.h"
 

@@ -1,7 +1,7 @@
 // Start-up as the program does it: the splash is shown and painted before the working screens are
 // made, and they follow, all of them, right after its first painting.
 #include "app/kvl_b01_f01_splash.h"
-#include "app/shell.h"
+#include "app/forms/shell.h"
 #include "app/startup.h"
 #include "screens/kvl_b01_f03_session/kvl_b01_f03_session.h"
 #include "screens/kvl_b01_f04_supervisor/kvl_b01_f04_supervisor.h"

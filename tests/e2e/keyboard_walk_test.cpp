@@ -6,7 +6,7 @@
 // Unknown, exports both through the real file dialog, compares them on the analysis screen and logs out. At every state on the way, Tab goes
 // once round the screen and never stops at a hidden, covered or disabled control. The bench's and the
 // spectrometer's timers are driven by calling their tick handlers.
-#include "app/accessible_text.h"
+#include "app/forms/accessible_text.h"
 #include "appcore/supervisor_settings.h"
 #include "model/random_source.h"
 #include "screens/kvl_b01_f03_session/kvl_b01_f03_session.h"

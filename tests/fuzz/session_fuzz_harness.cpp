@@ -2,7 +2,7 @@
 
 #include "tests/fuzz/fuzz_support.h"
 
-#include "app/shell.h"
+#include "app/forms/shell.h"
 #include "app/startup.h"
 #include "model/report_writer.h"
 #include "model/spectra_comparison.h"

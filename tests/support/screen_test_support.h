@@ -1,7 +1,7 @@
 // Helpers for Qt Test programs that drive the real screens offscreen.
 #pragma once
 
-#include "app/shell.h"
+#include "app/forms/shell.h"
 #include "tests/support/test_support.h"
 
 #include <QAbstractButton>

@@ -1,8 +1,8 @@
 #include "tools/guide/guide_shots.h"
 
 #include "appcore/supervisor_settings.h"
-#include "app/focus_mark.h"
-#include "app/shell.h"
+#include "app/forms/focus_mark.h"
+#include "app/forms/shell.h"
 #include "app/startup.h"
 #include "model/random_source.h"
 #include "screens/kvl_b01_f03_session/kvl_b01_f03_session.h"

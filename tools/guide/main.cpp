@@ -2,7 +2,7 @@
 //   guide_builder SOURCE.md OUTPUT.pdf PICTURE_DIR
 // Drives the real screens offscreen into the states the guide describes, saves each picture as
 // PICTURE_DIR/NAME.png, and lays the source out with those pictures as an A4 PDF.
-#include "app/shell.h"
+#include "app/forms/shell.h"
 #include "tools/guide/guide_pdf.h"
 #include "tools/guide/guide_shots.h"
 

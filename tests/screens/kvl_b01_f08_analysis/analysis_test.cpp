@@ -1,8 +1,8 @@
 // The analysis screen on the real forms: ticks on the export screen, Analyse, the cursor by click, keys and a
 // typed wavelength, the tables and the calibration line at it, Copy, what a screen reader gets, and Return with
 // the ticks as they were.
-#include "app/accessible_text.h"
-#include "app/focus_mark.h"
+#include "app/forms/accessible_text.h"
+#include "app/forms/focus_mark.h"
 #include "model/number_text.h"
 #include "model/spectral_model.h"
 #include "screens/kvl_b01_f05_export/kvl_b01_f05_export.h"

@@ -25,7 +25,7 @@ bool FocusMarkShown();
 // frame. Empty for a window itself.
 QRect FocusMarkFrame(const QWidget* control);
 
-// Called by the keyboard machinery (app/keyboard_access.h): a key or a mouse button was pressed, or
+// Called by the keyboard machinery (app/forms/keyboard_access.h): a key or a mouse button was pressed, or
 // the focus or the layout of a window changed. Places, shows or hides the mark of `window`.
 void NoteKeyPress();
 void NoteMousePress();

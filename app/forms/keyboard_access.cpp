@@ -1,7 +1,7 @@
-#include "app/keyboard_access.h"
+#include "app/forms/keyboard_access.h"
 
-#include "app/focus_mark.h"
-#include "app/shell.h"
+#include "app/forms/focus_mark.h"
+#include "app/forms/shell.h"
 
 #include <QAbstractButton>
 #include <QApplication>

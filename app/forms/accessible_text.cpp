@@ -1,6 +1,6 @@
-#include "app/accessible_text.h"
+#include "app/forms/accessible_text.h"
 
-#include "app/shell.h"
+#include "app/forms/shell.h"
 
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>

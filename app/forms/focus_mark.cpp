@@ -1,4 +1,4 @@
-#include "app/focus_mark.h"
+#include "app/forms/focus_mark.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
-#include "app/shell.h"
+#include "app/forms/shell.h"
 
-#include "app/accessible_text.h"
-#include "app/keyboard_access.h"
+#include "app/forms/accessible_text.h"
+#include "app/forms/keyboard_access.h"
 
 #include <QCloseEvent>
 #include <QFile>

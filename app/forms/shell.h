@@ -22,7 +22,7 @@ protected:
     virtual void FormClose();
     void closeEvent(QCloseEvent* event) override;
     // Tab and Shift+Tab stop only at controls that are enabled, shown and not covered
-    // (app/keyboard_access.h).
+    // (app/forms/keyboard_access.h).
     bool focusNextPrevChild(bool next) override;
 };
 

@@ -27,6 +27,6 @@ int ExecReturningFocus(QDialog& dialog);
 // - when the focused control is disabled, hidden or covered by an action, the focus moves on to the
 //   next tab stop after it once the action is over (a window shown afresh starts at its first stop);
 // - Enter or Return on a focused button, check box or radio button of a screen presses it, as Space does;
-// - the focus mark (app/focus_mark.h) follows the focus.
+// - the focus mark (app/forms/focus_mark.h) follows the focus.
 // VistrelForm calls it; tests of single widgets may call it themselves.
 void InstallKeyboardAccess();

@@ -1,7 +1,7 @@
-#include "app/qt_dialogs.h"
+#include "app/forms/qt_dialogs.h"
 
-#include "app/keyboard_access.h"
-#include "app/shell.h"
+#include "app/forms/keyboard_access.h"
+#include "app/forms/shell.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "app/form_controls.h"
+#include "app/forms/form_controls.h"
 
 #include <QFocusEvent>
 #include <QFontMetricsF>
