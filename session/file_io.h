@@ -180,12 +180,14 @@ public:
     // `into` empty) on a read error or when more than `limit` bytes are there.
     bool ReadRest(std::string& into, std::size_t limit = DefaultReadLimit);
     // Waits (at most two seconds) while a program writes the file, then holds it for reading until
-    // closed, so that no rewrite starts halfway through this read; the stamp is then taken again.
-    // False when the wait ran out.
+    // closed, so that no rewrite starts halfway through this read; the stamp is then taken again, and
+    // where that writer put a new file under the name, the new file is opened instead. False when the
+    // wait ran out.
     bool WaitForWriters();
 
 private:
     void takeStamp();
+    std::string path_;
     int fd_ = -1;
     int openError_ = 0;
     FileStamp stamp_;

@@ -92,6 +92,7 @@ FileForReading::FileForReading(const std::string& path, bool followLastLink)
     }
     // Without waiting: a named pipe would otherwise hold the program until someone writes to it.
     fd_ = openAt(AT_FDCWD, path.c_str(), O_RDONLY | O_NONBLOCK | (followLastLink ? 0 : O_NOFOLLOW));
+    path_ = path;
     if (fd_ < 0) {
         openError_ = errno;
         return;
@@ -225,8 +226,21 @@ bool FileForReading::WaitForWriters()
 {
     if (fd_ < 0)
         return true;
-    const int waited = lockFor(fd_, F_RDLCK);
-    if (waited > 0)
+    for (int reopened = 0;; ++reopened) {
+        const int waited = lockFor(fd_, F_RDLCK);
+        if (waited <= 0)
+            return waited == 0;
         takeStamp();  // a rewrite that finished while this waited changed it
-    return waited >= 0;
+        // One that put a new file in its place: that one is what its writer wrote.
+        struct stat named {};
+        if (reopened == 3 || ::stat(path_.c_str(), &named) != 0
+            || (static_cast<std::uint64_t>(named.st_dev) == stamp_.device && static_cast<std::uint64_t>(named.st_ino) == stamp_.inode))
+            return true;
+        const int next = openAt(AT_FDCWD, path_.c_str(), O_RDONLY | O_NONBLOCK);
+        if (next < 0)
+            return true;  // gone meanwhile: the version held is still whole
+        ::close(fd_);
+        fd_ = next;
+        takeStamp();
+    }
 }

@@ -495,7 +495,13 @@ std::string aRewriteFinishingWhileAnotherWaits()
 {
     ClassFolder c(03775);
     std::string f = c.as(c.teacherUser, [] { return generate("BOB", "pw1"); });
-    for (const bool loginWaits : {true, false}) {
+    // Bob's save in place paused halfway, waited for by his login elsewhere and by the teacher's
+    // reader; then the teacher's generation (the rename road) paused before its rename, waited for by
+    // Bob's login, which then reads the new file.
+    enum class Waiter { BobsLogin, TeachersReader, BobsLoginAfterGeneration };
+    for (const Waiter waiter : {Waiter::BobsLogin, Waiter::TeachersReader, Waiter::BobsLoginAfterGeneration}) {
+        const bool generation = waiter == Waiter::BobsLoginAfterGeneration;
+        const std::uint32_t work = waiter == Waiter::BobsLogin ? 7 : 8;
         int paused[2];
         if (::pipe(paused) != 0)
             return f + "no pipe; ";
@@ -503,19 +509,23 @@ std::string aRewriteFinishingWhileAnotherWaits()
         const pid_t slow = ::fork();
         if (slow == 0) {
             ::close(paused[0]);
-            const std::string r = c.as(c.bob1, [&] {
-                std::string g = login("BOB", "pw1");
-                setWork(loginWaits ? 7 : 8);
+            const std::string r = c.as(generation ? c.teacherUser : c.bob1, [&] {
+                std::string g = generation ? std::string() : login("BOB", "pw1");
+                setWork(work);
                 const std::string before = ReadFileBytes("Sessions/BOB.kvl");
                 bool told = false;
                 WriteFaultProbe = [&](WriteStep step) {
-                    if (step == WriteStep::Write && !told && ReadFileBytes("Sessions/BOB.kvl") != before) {
+                    const bool halfway = generation ? step == WriteStep::Rename
+                                                    : step == WriteStep::Write && ReadFileBytes("Sessions/BOB.kvl") != before;
+                    if (halfway && !told) {
                         told = true;
                         [[maybe_unused]] const auto n = ::write(paused[1], "p", 1);
                         std::this_thread::sleep_for(std::chrono::milliseconds(600));
                     }
                     return 0;
                 };
+                if (generation)
+                    return generate("BOB", "pw3");
                 return g + (SaveSession() ? "" : "the slow save failed; ");
             });
             ::_exit(r.empty() ? 0 : 1);
@@ -525,12 +535,7 @@ std::string aRewriteFinishingWhileAnotherWaits()
         if (::read(paused[0], &byte, 1) != 1)
             f += "the slow save never paused; ";
         ::close(paused[0]);
-        if (loginWaits) {
-            f += c.as(c.bob2, [] {
-                std::string g = login("BOB", "pw1");
-                return g + (workOf(recordBytes()) == 7 ? "" : "the login did not get the finished save; ");
-            });
-        } else {
+        if (waiter == Waiter::TeachersReader) {
             f += c.as(c.teacherUser, [] {
                 auto record = std::make_unique<SessionRecord>();
                 if (!LoadRecordFile("Sessions/BOB.kvl", *record))
@@ -539,12 +544,19 @@ std::string aRewriteFinishingWhileAnotherWaits()
                     ? std::string()
                     : std::string("the admin reader read something else than the finished save; ");
             });
+        } else {
+            f += c.as(c.bob2, [generation, work] {
+                std::string g = login("BOB", generation ? "pw3" : "pw1");
+                if (!generation && workOf(recordBytes()) != work)
+                    g += "the login did not get the finished save; ";
+                return g;
+            });
         }
         int status = 0;
         ::waitpid(slow, &status, 0);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
             f += "the slow save failed; ";
-        if (fileWork(c.sessions / "BOB.kvl") != (loginWaits ? 7 : 8))
+        if (!generation && fileWork(c.sessions / "BOB.kvl") != work)
             f += "the finished save was undone; ";
     }
     return f;
