@@ -4,9 +4,9 @@
 #include "session/file_io.h"
 #include "session/session_conflict.h"
 #include "session/session_record.h"
-#include "tools/admin/admin_console.h"
-#include "tools/admin/admin_folder.h"
-#include "tools/admin/admin_sessions.h"
+#include "tools/admin/cli_console.h"
+#include "tools/admin/cli_folder.h"
+#include "tools/admin/cli_sessions.h"
 
 #include <algorithm>
 #include <cstdio>
