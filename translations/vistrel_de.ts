@@ -254,17 +254,35 @@ vistrel-admin -C %2 init</translation>
         <translation>Deine Arbeit konnte auch nirgends sonst gesichert werden: Sag deiner Lehrkraft Bescheid, bevor du dich abmeldest.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>the session file could not be read to compare it with your work, so it was not replaced.</source>
-        <translation>die Sitzungsdatei ließ sich zum Vergleich mit deiner Arbeit nicht lesen und wurde daher nicht ersetzt.</translation>
+        <location line="+3"/>
+        <source>The session file could not be read to compare it with your work, so it was not replaced.</source>
+        <extracomment>Why a save failed, the line after &quot;File creation failed.&quot;</extracomment>
+        <translation>Die Sitzungsdatei ließ sich zum Vergleich mit deiner Arbeit nicht lesen und wurde daher nicht ersetzt.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>the session file was changed elsewhere and that version could not be kept beside it, so it was not replaced.</source>
-        <translation>die Sitzungsdatei wurde anderswo geändert, und diese Fassung ließ sich nicht daneben sichern; daher wurde sie nicht ersetzt.</translation>
+        <source>The session file was changed elsewhere and that version could not be kept beside it, so it was not replaced.</source>
+        <translation>Die Sitzungsdatei wurde anderswo geändert, und diese Fassung ließ sich nicht daneben sichern; daher wurde sie nicht ersetzt.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>The link %1 leads to no file, and nothing is made through a link.</source>
+        <extracomment>Why a save failed: %1 the link&apos;s name</extracomment>
+        <translation>Die Verknüpfung %1 führt zu keiner Datei, und über eine Verknüpfung wird nichts angelegt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The link %1 belongs to another user, so nothing was written through it.</source>
+        <translation>Die Verknüpfung %1 gehört einem anderen Benutzer, daher wurde nichts darüber geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a named pipe or a device, not a file, so nothing was written to it.</source>
+        <extracomment>Why a save failed: %1 the file&apos;s name</extracomment>
+        <translation>%1 ist eine benannte Pipe oder ein Gerät, keine Datei, daher wurde nichts hineingeschrieben.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>This session was changed elsewhere (another computer or another window) since it was opened here.
 Your work has been saved; the other version was kept as:
 %1</source>

@@ -254,17 +254,35 @@ vistrel-admin -C %2 init</translation>
         <translation>Tu trabajo tampoco se pudo guardar en otro sitio: avisa a tu profesor antes de cerrar la sesión.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>the session file could not be read to compare it with your work, so it was not replaced.</source>
-        <translation>no se pudo leer el archivo de sesión para compararlo con tu trabajo, así que no se ha reemplazado.</translation>
+        <location line="+3"/>
+        <source>The session file could not be read to compare it with your work, so it was not replaced.</source>
+        <extracomment>Why a save failed, the line after &quot;File creation failed.&quot;</extracomment>
+        <translation>No se pudo leer el archivo de sesión para compararlo con tu trabajo, así que no se ha reemplazado.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>the session file was changed elsewhere and that version could not be kept beside it, so it was not replaced.</source>
-        <translation>el archivo de sesión se modificó en otro sitio y esa versión no se pudo guardar al lado, así que no se ha reemplazado.</translation>
+        <source>The session file was changed elsewhere and that version could not be kept beside it, so it was not replaced.</source>
+        <translation>El archivo de sesión se modificó en otro sitio y esa versión no se pudo guardar al lado, así que no se ha reemplazado.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>The link %1 leads to no file, and nothing is made through a link.</source>
+        <extracomment>Why a save failed: %1 the link&apos;s name</extracomment>
+        <translation>El enlace %1 no lleva a ningún archivo, y no se crea nada a través de un enlace.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The link %1 belongs to another user, so nothing was written through it.</source>
+        <translation>El enlace %1 pertenece a otro usuario, así que no se ha escrito nada a través de él.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a named pipe or a device, not a file, so nothing was written to it.</source>
+        <extracomment>Why a save failed: %1 the file&apos;s name</extracomment>
+        <translation>%1 es una tubería con nombre o un dispositivo, no un archivo, así que no se ha escrito nada en él.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>This session was changed elsewhere (another computer or another window) since it was opened here.
 Your work has been saved; the other version was kept as:
 %1</source>

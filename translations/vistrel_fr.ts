@@ -254,17 +254,35 @@ vistrel-admin -C %2 init</translation>
         <translation>Ton travail n&apos;a pu être conservé nulle part ailleurs : préviens ton enseignant avant de te déconnecter.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>the session file could not be read to compare it with your work, so it was not replaced.</source>
-        <translation>le fichier de session n&apos;a pas pu être lu pour le comparer à ton travail ; il n&apos;a donc pas été remplacé.</translation>
+        <location line="+3"/>
+        <source>The session file could not be read to compare it with your work, so it was not replaced.</source>
+        <extracomment>Why a save failed, the line after &quot;File creation failed.&quot;</extracomment>
+        <translation>Le fichier de session n&apos;a pas pu être lu pour le comparer à ton travail ; il n&apos;a donc pas été remplacé.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>the session file was changed elsewhere and that version could not be kept beside it, so it was not replaced.</source>
-        <translation>le fichier de session a été modifié ailleurs et cette version n&apos;a pas pu être conservée à côté ; il n&apos;a donc pas été remplacé.</translation>
+        <source>The session file was changed elsewhere and that version could not be kept beside it, so it was not replaced.</source>
+        <translation>Le fichier de session a été modifié ailleurs et cette version n&apos;a pas pu être conservée à côté ; il n&apos;a donc pas été remplacé.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>The link %1 leads to no file, and nothing is made through a link.</source>
+        <extracomment>Why a save failed: %1 the link&apos;s name</extracomment>
+        <translation>Le lien %1 ne mène à aucun fichier, et rien n&apos;est créé à travers un lien.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The link %1 belongs to another user, so nothing was written through it.</source>
+        <translation>Le lien %1 appartient à un autre utilisateur ; rien n&apos;a donc été écrit à travers lui.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a named pipe or a device, not a file, so nothing was written to it.</source>
+        <extracomment>Why a save failed: %1 the file&apos;s name</extracomment>
+        <translation>%1 est un tube nommé ou un périphérique, pas un fichier ; rien n&apos;y a donc été écrit.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>This session was changed elsewhere (another computer or another window) since it was opened here.
 Your work has been saved; the other version was kept as:
 %1</source>

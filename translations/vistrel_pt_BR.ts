@@ -254,17 +254,35 @@ vistrel-admin -C %2 init</translation>
         <translation>Seu trabalho também não pôde ser guardado em outro lugar: avise seu professor antes de sair.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>the session file could not be read to compare it with your work, so it was not replaced.</source>
-        <translation>não foi possível ler o arquivo de sessão para compará-lo com seu trabalho, então ele não foi substituído.</translation>
+        <location line="+3"/>
+        <source>The session file could not be read to compare it with your work, so it was not replaced.</source>
+        <extracomment>Why a save failed, the line after &quot;File creation failed.&quot;</extracomment>
+        <translation>Não foi possível ler o arquivo de sessão para compará-lo com seu trabalho, então ele não foi substituído.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>the session file was changed elsewhere and that version could not be kept beside it, so it was not replaced.</source>
-        <translation>o arquivo de sessão foi alterado em outro lugar e essa versão não pôde ser guardada ao lado, então ele não foi substituído.</translation>
+        <source>The session file was changed elsewhere and that version could not be kept beside it, so it was not replaced.</source>
+        <translation>O arquivo de sessão foi alterado em outro lugar e essa versão não pôde ser guardada ao lado, então ele não foi substituído.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>The link %1 leads to no file, and nothing is made through a link.</source>
+        <extracomment>Why a save failed: %1 the link&apos;s name</extracomment>
+        <translation>O link %1 não leva a nenhum arquivo, e nada é criado através de um link.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The link %1 belongs to another user, so nothing was written through it.</source>
+        <translation>O link %1 pertence a outro usuário, então nada foi gravado através dele.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a named pipe or a device, not a file, so nothing was written to it.</source>
+        <extracomment>Why a save failed: %1 the file&apos;s name</extracomment>
+        <translation>%1 é um pipe nomeado ou um dispositivo, não um arquivo, então nada foi gravado nele.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>This session was changed elsewhere (another computer or another window) since it was opened here.
 Your work has been saved; the other version was kept as:
 %1</source>

@@ -254,17 +254,35 @@ vistrel-admin -C %2 init</translation>
         <translation>你的工作也无法保存到其他位置：请在注销前告诉你的老师。</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>the session file could not be read to compare it with your work, so it was not replaced.</source>
+        <location line="+3"/>
+        <source>The session file could not be read to compare it with your work, so it was not replaced.</source>
+        <extracomment>Why a save failed, the line after &quot;File creation failed.&quot;</extracomment>
         <translation>无法读取会话文件以与你的工作比较，因此未替换它。</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>the session file was changed elsewhere and that version could not be kept beside it, so it was not replaced.</source>
+        <source>The session file was changed elsewhere and that version could not be kept beside it, so it was not replaced.</source>
         <translation>会话文件已在别处被修改，且无法在旁边保留该版本，因此未替换它。</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>The link %1 leads to no file, and nothing is made through a link.</source>
+        <extracomment>Why a save failed: %1 the link&apos;s name</extracomment>
+        <translation>链接 %1 不指向任何文件，程序不会通过链接创建文件。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The link %1 belongs to another user, so nothing was written through it.</source>
+        <translation>链接 %1 属于其他用户，因此没有通过它写入任何内容。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a named pipe or a device, not a file, so nothing was written to it.</source>
+        <extracomment>Why a save failed: %1 the file&apos;s name</extracomment>
+        <translation>%1 是命名管道或设备，不是文件，因此没有写入任何内容。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>This session was changed elsewhere (another computer or another window) since it was opened here.
 Your work has been saved; the other version was kept as:
 %1</source>

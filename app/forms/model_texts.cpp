@@ -73,11 +73,17 @@ const char* const ModelTextTemplates[] = {
     QT_TRANSLATE_NOOP("ModelText", "Your work has been kept in:"),
     QT_TRANSLATE_NOOP("ModelText",
                       "Your work could not be kept anywhere else either: tell your supervisor before you log out."),
+    //: Why a save failed, the line after "File creation failed."
     QT_TRANSLATE_NOOP("ModelText",
-                      "the session file could not be read to compare it with your work, so it was not replaced."),
+                      "The session file could not be read to compare it with your work, so it was not replaced."),
     QT_TRANSLATE_NOOP("ModelText",
-                      "the session file was changed elsewhere and that version could not be kept beside it, so it was "
+                      "The session file was changed elsewhere and that version could not be kept beside it, so it was "
                       "not replaced."),
+    //: Why a save failed: %1 the link's name
+    QT_TRANSLATE_NOOP("ModelText", "The link %1 leads to no file, and nothing is made through a link."),
+    QT_TRANSLATE_NOOP("ModelText", "The link %1 belongs to another user, so nothing was written through it."),
+    //: Why a save failed: %1 the file's name
+    QT_TRANSLATE_NOOP("ModelText", "%1 is a named pipe or a device, not a file, so nothing was written to it."),
     //: %1 the name of the copy that was kept
     QT_TRANSLATE_NOOP("ModelText",
                       "This session was changed elsewhere (another computer or another window) since it was opened "
@@ -195,6 +201,9 @@ const char* const ModelTextPatterns[] = {
     "Session %1 already holds work:\n%2.\nReplace it with a new, empty session and lose that work?",
     "%1 A = %2",
     "%1 not scanned",
+    "The link %1 leads to no file, and nothing is made through a link.",
+    "The link %1 belongs to another user, so nothing was written through it.",
+    "%1 is a named pipe or a device, not a file, so nothing was written to it.",
 };
 
 const int ModelTextPatternCount = static_cast<int>(std::size(ModelTextPatterns));

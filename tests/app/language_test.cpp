@@ -111,6 +111,15 @@ private slots:
         QTest::newRow("the last clause keeps its full stop")
             << "fr" << "Absorbance against wavelength from 300 to 500 nm, 1 spectrum: Perylene 02."
             << "Absorbance en fonction de la longueur d'onde de 300 à 500 nm, 1 spectre : Pérylène 02.";
+        QTest::newRow("a failed save and its reason")
+            << "de" << "File creation failed.\r\nThe session file could not be read to compare it with your work, so it was not replaced."
+            << "Die Datei konnte nicht angelegt werden.\nDie Sitzungsdatei ließ sich zum Vergleich mit deiner Arbeit nicht "
+               "lesen und wurde daher nicht ersetzt.";
+        QTest::newRow("a reason that names a link")
+            << "es" << "File creation failed.\r\nThe link /srv/class 2/Sessions/KIM01.kvl belongs to another user, so nothing "
+                       "was written through it."
+            << "No se pudo crear el archivo.\nEl enlace /srv/class 2/Sessions/KIM01.kvl pertenece a otro usuario, así que no "
+               "se ha escrito nada a través de él.";
         QTest::newRow("no text of its own: numbers only") << "de" << " 0.8730" << " 0,8730";
         QTest::newRow("English as the model wrote it") << "en" << "Weight = 21.10, filled to 24.9 ml" << "Weight = 21.10, filled to 24.9 ml";
     }
