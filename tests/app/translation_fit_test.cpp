@@ -302,6 +302,26 @@ private:
         look(FRMME, done);
     }
 
+    // From the session screen: a reference and a sample over the range, both saved, back to the session screen.
+    void measure(const char* from, const char* to, const char* done)
+    {
+        ClickButton(FRMSC, "ButtonC2G");
+        for (QCheckBox* lamp : {FRMME->CheckBoxL1, FRMME->CheckBoxL2})
+            if (!lamp->isChecked())
+                QTest::mouseClick(lamp, Qt::LeftButton, {}, QPoint(6, 8));
+        ClickButton(FRMME, "ButtonT2");
+        ClickButton(FRMME, "ButtonT3");
+        TypeIntoEdit(FRMME->EditW1, QString::fromLatin1(from));
+        TypeIntoEdit(FRMME->EditW2, QString::fromLatin1(to));
+        scan("scan-running", "scan-done");
+        ClickButton(FRMME, "ButtonS3");
+        ClickButton(FRMME, "ButtonT1");
+        ClickButton(FRMME, "ButtonT3");
+        scan("scan-running", done);
+        ClickButton(FRMME, "ButtonS3");
+        QVERIFY(FRMSC->isVisible());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -396,6 +416,28 @@ private slots:
         look(FRMME, "scan-sample-cursor");
         ClickButton(FRMME, "ButtonS3");
         look(FRMSC, "session-measured");
+        ClickButton(FRMSC, "ButtonB1V");
+        look(FRMMS, "stock-view");
+        ClickButton(FRMMS, "ButtonM3");
+        ClickButton(FRMSC, "ButtonC1D");  // asked, and answered No
+        look(FRMSC, "session-delete-asked");
+
+        // A second dilution, so the analysis has a calibration line; then the Unknown.
+        choose(FRMSC->ComboBoxC1, 3);
+        ClickButton(FRMSC, "ButtonC1G");
+        choose(FRMMS->ComboBoxD1, 2);
+        ClickButton(FRMMS, "ButtonD1");
+        choose(FRMMS->ComboBoxE1, 8);
+        ClickButton(FRMMS, "ButtonE1");
+        ClickButton(FRMMS, "ButtonF1");
+        addUntil(FRMMS->LabelF1, 99.7);
+        ClickButton(FRMMS, "ButtonF2");
+        ClickButton(FRMMS, "ButtonF3");
+        ClickButton(FRMMS, "ButtonM4");
+        measure("300", "500", "scan-second-dilution-done");
+        choose(FRMSC->ComboBoxB1, 3);
+        look(FRMSC, "session-unknown");
+        measure("280", "500", "scan-unknown-done");
 
         ClickButton(FRMSC, "ButtonM1");
         look(FRMEX, "export");
