@@ -302,6 +302,25 @@ private:
         look(FRMME, done);
     }
 
+    // From the session screen: the dilution in slot item `slot`, `pipette` item of stock into the 10 ml flask,
+    // its start and its filling looked at, saved.
+    void dilution(int slot, int pipette, const QString& name)
+    {
+        choose(FRMSC->ComboBoxC1, slot);
+        ClickButton(FRMSC, "ButtonC1G");
+        check.screen(FRMMS, name + QStringLiteral("-start"));
+        choose(FRMMS->ComboBoxD1, 2);
+        ClickButton(FRMMS, "ButtonD1");
+        choose(FRMMS->ComboBoxE1, pipette);
+        ClickButton(FRMMS, "ButtonE1");
+        ClickButton(FRMMS, "ButtonF1");
+        addUntil(FRMMS->LabelF1, 99.7);
+        check.screen(FRMMS, name + QStringLiteral("-filling"));
+        ClickButton(FRMMS, "ButtonF2");
+        ClickButton(FRMMS, "ButtonF3");
+        ClickButton(FRMMS, "ButtonM4");
+    }
+
     // From the session screen: a reference and a sample over the range, both saved, back to the session screen.
     void measure(const char* from, const char* to, const char* done)
     {
@@ -379,19 +398,7 @@ private slots:
         ClickButton(FRMMS, "ButtonM4");
         look(FRMSC, "session-stock-done");
 
-        choose(FRMSC->ComboBoxC1, 2);
-        ClickButton(FRMSC, "ButtonC1G");
-        look(FRMMS, "dilution-start");
-        choose(FRMMS->ComboBoxD1, 2);
-        ClickButton(FRMMS, "ButtonD1");
-        choose(FRMMS->ComboBoxE1, 4);
-        ClickButton(FRMMS, "ButtonE1");
-        ClickButton(FRMMS, "ButtonF1");
-        addUntil(FRMMS->LabelF1, 99.7);
-        look(FRMMS, "dilution-filling");
-        ClickButton(FRMMS, "ButtonF2");
-        ClickButton(FRMMS, "ButtonF3");
-        ClickButton(FRMMS, "ButtonM4");
+        dilution(2, 4, "dilution");
         look(FRMSC, "session-dilution-done");
 
         ClickButton(FRMSC, "ButtonC2G");
@@ -423,17 +430,7 @@ private slots:
         look(FRMSC, "session-delete-asked");
 
         // A second dilution, so the analysis has a calibration line; then the Unknown.
-        choose(FRMSC->ComboBoxC1, 3);
-        ClickButton(FRMSC, "ButtonC1G");
-        choose(FRMMS->ComboBoxD1, 2);
-        ClickButton(FRMMS, "ButtonD1");
-        choose(FRMMS->ComboBoxE1, 8);
-        ClickButton(FRMMS, "ButtonE1");
-        ClickButton(FRMMS, "ButtonF1");
-        addUntil(FRMMS->LabelF1, 99.7);
-        ClickButton(FRMMS, "ButtonF2");
-        ClickButton(FRMMS, "ButtonF3");
-        ClickButton(FRMMS, "ButtonM4");
+        dilution(3, 8, "second-dilution");
         measure("300", "500", "scan-second-dilution-done");
         choose(FRMSC->ComboBoxB1, 3);
         look(FRMSC, "session-unknown");
