@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -385,15 +386,35 @@ private slots:
         script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/opened\"\n");
         script.close();
         script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
-        QProcess open;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("PATH"), fakeBin.path() + QStringLiteral(":/usr/bin:/bin"));
-        open.setProcessEnvironment(env);
-        open.start(prefix.filePath(QStringLiteral("bin/vistrel-guide")), {});
-        QVERIFY(open.waitForFinished(30000));
-        QCOMPARE(open.exitCode(), 0);
-        const QString opened = QString::fromUtf8(readAll(fakeBin.filePath(QStringLiteral("opened")))).trimmed();
-        QCOMPARE(QFileInfo(opened).canonicalFilePath(), QFileInfo(pdf).canonicalFilePath());
+        // In the desktop's language when the guide is translated into it, else in English.
+        const struct {
+            QMap<QString, QString> locale;
+            const char* guide;
+        } opens[] = {
+            {{}, "getting-started.pdf"},
+            {{{"LANG", "de_DE.UTF-8"}}, "getting-started.de.pdf"},
+            {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "pt_BR.UTF-8"}}, "getting-started.pt_BR.pdf"},
+            {{{"LANGUAGE", "ja:zh_CN"}, {"LANG", "ja_JP.UTF-8"}}, "getting-started.zh_CN.pdf"},
+            {{{"LANGUAGE", "fr"}, {"LC_ALL", "C"}}, "getting-started.pdf"},
+            {{{"LANG", "ja_JP.UTF-8"}}, "getting-started.pdf"},
+        };
+        for (const auto& o : opens) {
+            QProcess open;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+                env.remove(QString::fromLatin1(variable));
+            for (auto it = o.locale.begin(); it != o.locale.end(); ++it)
+                env.insert(it.key(), it.value());
+            env.insert(QStringLiteral("PATH"), fakeBin.path() + QStringLiteral(":/usr/bin:/bin"));
+            open.setProcessEnvironment(env);
+            open.start(prefix.filePath(QStringLiteral("bin/vistrel-guide")), {});
+            QVERIFY(open.waitForFinished(30000));
+            QCOMPARE(open.exitCode(), 0);
+            const QString opened = QString::fromUtf8(readAll(fakeBin.filePath(QStringLiteral("opened")))).trimmed();
+            const QString expected = prefix.filePath(QStringLiteral("share/doc/vistrel/")) + QString::fromLatin1(o.guide);
+            QVERIFY(QFile::exists(expected));
+            QCOMPARE(QFileInfo(opened).canonicalFilePath(), QFileInfo(expected).canonicalFilePath());
+        }
     }
 };
 
