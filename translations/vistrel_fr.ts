@@ -1046,7 +1046,7 @@ Measurement screen, control Label3, 620 px wide</extracomment>
         <location line="+2"/>
         <source>Single Wavelength</source>
         <extracomment>Measurement screen, control ButtonT4, 100 px wide</extracomment>
-        <translation>Une longueur</translation>
+        <translation>λ unique</translation>
     </message>
     <message>
         <location line="+9"/>
