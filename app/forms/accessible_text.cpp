@@ -2,9 +2,9 @@
 
 #include "app/forms/shell.h"
 
-#include <QCoreApplication>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>

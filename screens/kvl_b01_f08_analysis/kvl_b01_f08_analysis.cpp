@@ -4,8 +4,8 @@
 #include "app/forms/form_controls.h"
 #include "app/forms/language.h"
 
-#include <QCoreApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMouseEvent>

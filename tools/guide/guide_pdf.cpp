@@ -1,7 +1,7 @@
 #include "tools/guide/guide_pdf.h"
 
-#include <QCoreApplication>
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPageSize>
 #include <QPainter>
