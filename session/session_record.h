@@ -125,6 +125,9 @@ extern std::int32_t BenchMode;      // a BenchModeValue, 0 until first set
 extern std::int32_t LastScanStart;  // nm offered to the next measurement
 extern std::int32_t LastScanEnd;
 
+// The folder of a class folder that holds its session files and text records.
+inline constexpr std::string_view SessionsFolder = "Sessions";
+
 // "Sessions/<reference>.kvl" (platform separator), cut to 255 characters; empty when the
 // reference names no file (it holds "\", "/", ":" or a control character).
 std::string SessionFileName(std::string_view reference);

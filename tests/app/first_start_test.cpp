@@ -1,6 +1,7 @@
 // The built program started for the first time: it makes the per-user folder's Sessions with the
 // demonstration session DEMO in it, exactly as vistrel-admin makes DEMO; a folder that already holds
-// Sessions (a class folder) is left alone, and a folder named with -C that holds none is refused.
+// Sessions (a class folder) is left alone, and a folder named with -C that holds none is refused, as
+// is -C without a folder.
 #include "app/class_folder_check.h"
 #include "model/demo_session.h"
 #include "session/session_record.h"
@@ -186,15 +187,61 @@ private slots:
 
         // As the program starts: the box first, then the end with status 2; a class folder, or no -C at all
         // (the per-user folder), goes on.
+        const auto status = [](const QStringList& args) {
+            return RefusalExitStatus(ChooseWorkingFolder(ProgramOptions(args)));
+        };
         const QStringList named = {QStringLiteral("vistrel"), QStringLiteral("-C"), QString::fromStdString(mistyped.string())};
         dialogs.clear();
-        QCOMPARE(RefusalExitStatus(named), 2);
+        QCOMPARE(status(named), 2);
         QCOMPARE(dialogs.notices, std::vector<std::string>{expected});
         fs::create_directories(mistyped / "Sessions");
         dialogs.clear();
-        QCOMPARE(RefusalExitStatus(named), 0);
-        QCOMPARE(RefusalExitStatus({QStringLiteral("vistrel")}), 0);
+        QCOMPARE(status(named), 0);
+        QCOMPARE(status({QStringLiteral("vistrel")}), 0);
         QVERIFY(dialogs.notices.empty());
+    }
+
+    // -C with no folder after it, or an empty one (a launcher whose variable is unset), ends the program
+    // with status 2 and a message naming -C, before any folder is chosen, made or entered.
+    void minusCWithoutAFolderIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("-C") << QStringList{QStringLiteral("vistrel"), QStringLiteral("-C")};
+        QTest::newRow("-C \"\"") << QStringList{QStringLiteral("vistrel"), QStringLiteral("-C"), QString()};
+    }
+    void minusCWithoutAFolderIsRefused()
+    {
+        QFETCH(QStringList, args);
+        RecordingDialogs dialogs;
+        const WorkingFolderChoice choice = ChooseWorkingFolder(ProgramOptions(args));
+        QCOMPARE(RefusalExitStatus(choice), 2);
+        QCOMPARE(dialogs.notices.size(), std::size_t{1});
+        QVERIFY2(dialogs.notices.front().rfind("-C ", 0) == 0, dialogs.notices.front().c_str());
+
+        // The built program says so on the terminal and stops at its message; nothing is made anywhere.
+        const fs::path home = root / ("launcher" + std::to_string(args.size()));
+        const fs::path desktop = home / "Desktop";
+        fs::create_directories(desktop);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("XDG_DATA_HOME"));
+        env.insert(QStringLiteral("HOME"), QString::fromStdString(home.string()));
+        env.insert(QStringLiteral("VISTREL_STARTUP_PROBE"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(QString::fromStdString(desktop.string()));
+        program.setReadChannel(QProcess::StandardError);
+        program.start(qEnvironmentVariable("VISTREL_PROGRAM"), args.mid(1));
+        QByteArray err;
+        while (!err.contains("Sessions") && program.waitForReadyRead(30000))
+            err += program.readAllStandardError();
+        const bool stillWaiting = !program.waitForFinished(1000);
+        program.kill();
+        program.waitForFinished();
+        QVERIFY2(err.contains("vistrel: -C "), err.constData());
+        QVERIFY2(stillWaiting, "the program did not stop at its message");
+        QVERIFY(!fs::exists(home / ".local"));
+        QVERIFY(fs::is_empty(desktop));
     }
 
     // In the program: the record in memory stays as it was (the zero record at start).

@@ -20,7 +20,7 @@ ScratchDirectory::ScratchDirectory(bool withSessions)
         throw std::runtime_error("mkdtemp failed");
     dir_ = tmpl;
     if (withSessions)
-        std::filesystem::create_directory(dir_ / "Sessions");
+        std::filesystem::create_directory(dir_ / SessionsFolder);
     std::filesystem::current_path(dir_);
     if (const char* data = std::getenv("XDG_DATA_HOME"))
         previousDataHome_ = data;
@@ -36,8 +36,8 @@ ScratchDirectory::~ScratchDirectory()
     else
         ::unsetenv("XDG_DATA_HOME");
     std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
-    if (std::filesystem::exists(dir_ / "Sessions", ec))
-        std::filesystem::permissions(dir_ / "Sessions", std::filesystem::perms::owner_all,
+    if (std::filesystem::exists(dir_ / SessionsFolder, ec))
+        std::filesystem::permissions(dir_ / SessionsFolder, std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add, ec);
     std::filesystem::remove_all(dir_, ec);
 }

@@ -1,10 +1,8 @@
 #include "tools/admin/admin_folder.h"
 
 #include "appcore/working_folder.h"
+#include "session/session_record.h"
 #include "tools/admin/admin_console.h"
-
-#include <QDir>
-#include <QStringList>
 
 #include <cstdio>
 #include <filesystem>
@@ -15,7 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 fs::path startedIn;      // where the command was started
 fs::path enteredFolder;  // the working folder entered; empty until then
-std::optional<std::string> folderOption;
+WorkingFolderChoice folderChoice;
 
 // A folder for a shell command line: quoted when it holds anything a shell would read.
 std::string forShell(const std::string& path)
@@ -30,18 +28,18 @@ std::string forShell(const std::string& path)
 }
 } // namespace
 
-void SetFolderOption(const std::optional<std::string>& dir) { folderOption = dir; }
+void SetFolderChoice(const WorkingFolderChoice& choice) { folderChoice = choice; }
 
 bool EnterWorkingFolder()
 {
-    const std::optional<std::string>& dir = folderOption;
+    if (!folderChoice.refusal.empty()) {
+        std::fprintf(stderr, "vistrel-admin: %s\n", folderChoice.refusal.c_str());
+        return false;
+    }
     std::error_code ec;
     startedIn = fs::current_path(ec);
-    QStringList args{QStringLiteral("vistrel-admin")};
-    if (dir)
-        args << QStringLiteral("-C") << QString::fromStdString(*dir);
-    const std::string folder = ChooseWorkingFolder(args).toStdString();
-    fs::current_path(folder, ec);
+    const std::string& folder = folderChoice.folder;
+    ec = EnterChosenFolder(folderChoice);
     if (ec) {
         std::fprintf(stderr, "vistrel-admin: cannot work in %s: %s\n",
                      PrintableText(fs::absolute(folder, ec).string()).c_str(), ec.message().c_str());
@@ -56,7 +54,7 @@ bool EnterWorkingFolder()
 
 bool EnterFolderToMake()
 {
-    if (folderOption)
+    if (folderChoice.named)
         return EnterWorkingFolder();
     std::error_code ec;
     startedIn = enteredFolder = fs::current_path(ec);
@@ -85,7 +83,7 @@ std::string CommandLinePath(const std::string& arg)
 bool SessionsFolderReady()
 {
     std::error_code ec;
-    if (fs::is_directory("Sessions", ec))
+    if (fs::is_directory(SessionsFolder, ec))
         return true;
     const std::string here = fs::current_path(ec).string();
     std::fprintf(stderr,
