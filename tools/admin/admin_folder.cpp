@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -13,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 fs::path startedIn;      // where the command was started
 fs::path enteredFolder;  // the working folder entered; empty until then
-WorkingFolderChoice folderChoice;
+std::optional<WorkingFolderChoice> folderChoice;  // unset: as without -C
 
 // A folder for a shell command line: quoted when it holds anything a shell would read.
 std::string forShell(const std::string& path)
@@ -30,16 +31,21 @@ std::string forShell(const std::string& path)
 
 void SetFolderChoice(const WorkingFolderChoice& choice) { folderChoice = choice; }
 
+namespace {
+WorkingFolderChoice chosen() { return folderChoice ? *folderChoice : ChooseWorkingFolder({}); }
+} // namespace
+
 bool EnterWorkingFolder()
 {
-    if (!folderChoice.refusal.empty()) {
-        std::fprintf(stderr, "vistrel-admin: %s\n", folderChoice.refusal.c_str());
+    const WorkingFolderChoice choice = chosen();
+    if (!choice.refusal.empty()) {
+        std::fprintf(stderr, "vistrel-admin: %s\n", choice.refusal.c_str());
         return false;
     }
     std::error_code ec;
     startedIn = fs::current_path(ec);
-    const std::string& folder = folderChoice.folder;
-    ec = EnterChosenFolder(folderChoice);
+    const std::string& folder = choice.folder;
+    ec = EnterChosenFolder(choice);
     if (ec) {
         std::fprintf(stderr, "vistrel-admin: cannot work in %s: %s\n",
                      PrintableText(fs::absolute(folder, ec).string()).c_str(), ec.message().c_str());
@@ -54,7 +60,7 @@ bool EnterWorkingFolder()
 
 bool EnterFolderToMake()
 {
-    if (folderChoice.named)
+    if (chosen().named)
         return EnterWorkingFolder();
     std::error_code ec;
     startedIn = enteredFolder = fs::current_path(ec);
