@@ -2,6 +2,7 @@
 
 #include "session/session_conflict.h"
 #include "session/session_recovery.h"
+#include "tests/support/scratch_folder.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,10 +16,7 @@
 ScratchDirectory::ScratchDirectory(bool withSessions)
 {
     previous_ = std::filesystem::current_path();
-    std::string tmpl = (std::filesystem::temp_directory_path() / "vistrel-test-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data()))
-        throw std::runtime_error("mkdtemp failed");
-    dir_ = tmpl;
+    dir_ = MakeScratchFolder("test");
     if (withSessions)
         std::filesystem::create_directory(dir_ / SessionsFolder);
     std::filesystem::current_path(dir_);
