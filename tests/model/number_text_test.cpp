@@ -3,10 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -50,5 +58,97 @@ INSTANTIATE_TEST_SUITE_P(
         // Not a number and the infinities, in the same field.
         FixedCase{std::nan(""), 6, 2, "   Nan"}, FixedCase{Inf, 6, 2, "   Inf"}, FixedCase{-Inf, 6, 2, "  -Inf"},
         FixedCase{-Inf, 0, 2, "-Inf"}));
+
+TEST(ScientificText, ScientificFormHoldsTheFirstTenDigitsOfTheStoredSingle)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float value;
+        const char* text;
+    } cases[] = {
+        {0.5f, " 5.000000000E-01"},
+        {1.0f, " 1.000000000E+00"},
+        {0.1f, " 1.000000015E-01"},                   // 0.100000001490116...
+        {0.0f, " 0.000000000E+00"},
+        {-0.0f, " 0.000000000E+00"},
+        {-2.5f, "-2.500000000E+00"},
+        {1.0009765625f, " 1.000976563E+00"},          // exactly halfway: rounds up
+        {0.99999994f, " 9.999999404E-01"},            // 0.99999994039535522...
+        {1e10f, " 1.000000000E+10"},
+        {std::numeric_limits<float>::max(), " 3.402823466E+38"},
+        {std::numeric_limits<float>::denorm_min(), " 1.401298464E-45"},
+        {inf, "            +Inf"},
+        {-inf, "            -Inf"},
+        {std::numeric_limits<float>::quiet_NaN(), "             Nan"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ScientificText(c.value), c.text) << "value " << c.value;
+}
+
+// The ten digits come from the stored value's exact decimal expansion, rounded half up on the
+// eleventh; checked against that expansion written out in full for many singles, including the
+// neighbours of ten-digit boundaries where a shortcut through fewer digits would round twice.
+TEST(ScientificText, ScientificFormAgreesWithTheExactExpansion)
+{
+    auto exactForm = [](float value) {
+        char exact[200];
+        const auto end = std::to_chars(exact, exact + sizeof exact, std::fabs(static_cast<double>(value)),
+                                       std::chars_format::scientific, 150).ptr;
+        std::string digits(1, exact[0]);
+        digits.append(exact + 2, exact + 11);
+        int exponent = std::atoi(std::find(exact, end, 'e') + 1);
+        if (exact[11] >= '5') {
+            int i = 9;
+            while (i >= 0 && digits[i] == '9')
+                digits[i--] = '0';
+            if (i >= 0)
+                ++digits[i];
+            else {
+                digits[0] = '1';
+                ++exponent;
+            }
+        }
+        char out[32];
+        std::snprintf(out, sizeof out, "%c%c.%sE%c%02d", value < 0 ? '-' : ' ', digits[0], digits.c_str() + 1,
+                      exponent < 0 ? '-' : '+', std::abs(exponent));
+        return std::string(out);
+    };
+    std::vector<float> values;
+    std::mt19937 rng(42);
+    for (int i = 0; i < 200000; ++i) {
+        const std::uint32_t bits = rng();
+        float v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v))
+            values.push_back(v);
+    }
+    // Evenly over the bit patterns of 1e-8 .. 1e10, where every absorbance and transmittance lies.
+    std::uint32_t from, to;
+    const float low = 1e-8f, high = 1e10f;
+    std::memcpy(&from, &low, sizeof from);
+    std::memcpy(&to, &high, sizeof to);
+    for (std::uint32_t bits = from; bits < to; bits += 7919) {
+        float v;
+        std::memcpy(&v, &bits, sizeof v);
+        values.push_back(v);
+        values.push_back(-v);
+    }
+    for (double boundary : {1.0, 0.1, 0.01, 1e-5, 2.0, 0.5, 1.0000000005, 9.9999999995, 0.12345678905, 1e20}) {
+        float v = static_cast<float>(boundary);
+        for (int i = 0; i < 50; ++i)
+            v = std::nextafter(v, 0.0f);
+        for (int i = 0; i < 100; ++i, v = std::nextafter(v, 1e30f))
+            values.push_back(v);
+    }
+    for (float v : values)
+        ASSERT_EQ(ScientificText(v), exactForm(v)) << "bits of " << v;
+}
+
+TEST(WavelengthText, HalfNanometreSteps)
+{
+    EXPECT_EQ(WavelengthText(0), "200.0");
+    EXPECT_EQ(WavelengthText(1), "200.5");
+    EXPECT_EQ(WavelengthText(1200), "800.0");
+}
 
 } // namespace
