@@ -1,4 +1,5 @@
-// Numbers as text, always with "." as the decimal point whatever the user's locale.
+// Numbers as text, always with "." as the decimal point whatever the user's locale: the fixed-point
+// form of the screens, and the scientific and wavelength forms of the reports.
 #pragma once
 
 #include <string>

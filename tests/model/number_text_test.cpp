@@ -1,4 +1,5 @@
-// Numbers as text: the fixed-point form with its decimals, its minimum width and "." whatever the locale.
+// Numbers as text: the fixed-point form with its decimals, its minimum width and "." whatever the locale;
+// the 16-character scientific form of a single and the wavelength text of the reports.
 #include "model/number_text.h"
 
 #include <gtest/gtest.h>
@@ -59,31 +60,46 @@ INSTANTIATE_TEST_SUITE_P(
         FixedCase{std::nan(""), 6, 2, "   Nan"}, FixedCase{Inf, 6, 2, "   Inf"}, FixedCase{-Inf, 6, 2, "  -Inf"},
         FixedCase{-Inf, 0, 2, "-Inf"}));
 
-TEST(ScientificText, ScientificFormHoldsTheFirstTenDigitsOfTheStoredSingle)
+struct ScientificCase {
+    const char* name;
+    float value;
+    std::string text;
+};
+
+class ScientificTextTest : public ::testing::TestWithParam<ScientificCase> {};
+
+// The form holds the first ten digits of the stored single, rounded half up, in 16 characters however
+// it is asked for: as a text, appended, or written into place.
+TEST_P(ScientificTextTest, FirstTenDigitsOfTheStoredSingle)
 {
-    const float inf = std::numeric_limits<float>::infinity();
-    const struct {
-        float value;
-        const char* text;
-    } cases[] = {
-        {0.5f, " 5.000000000E-01"},
-        {1.0f, " 1.000000000E+00"},
-        {0.1f, " 1.000000015E-01"},                   // 0.100000001490116...
-        {0.0f, " 0.000000000E+00"},
-        {-0.0f, " 0.000000000E+00"},
-        {-2.5f, "-2.500000000E+00"},
-        {1.0009765625f, " 1.000976563E+00"},          // exactly halfway: rounds up
-        {0.99999994f, " 9.999999404E-01"},            // 0.99999994039535522...
-        {1e10f, " 1.000000000E+10"},
-        {std::numeric_limits<float>::max(), " 3.402823466E+38"},
-        {std::numeric_limits<float>::denorm_min(), " 1.401298464E-45"},
-        {inf, "            +Inf"},
-        {-inf, "            -Inf"},
-        {std::numeric_limits<float>::quiet_NaN(), "             Nan"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ScientificText(c.value), c.text) << "value " << c.value;
+    const ScientificCase& c = GetParam();
+    EXPECT_EQ(ScientificText(c.value), c.text);
+    std::string appended = "x";
+    AppendScientificText(appended, c.value);
+    EXPECT_EQ(appended, "x" + c.text);
+    char field[ScientificWidth + 1] = {};
+    field[ScientificWidth] = '#';
+    ScientificField(c.value, field);
+    EXPECT_EQ(std::string(field, ScientificWidth), c.text);
+    EXPECT_EQ(field[ScientificWidth], '#');  // nothing written past the field
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ScientificTextTest,
+    ::testing::Values(ScientificCase{"half", 0.5f, " 5.000000000E-01"}, ScientificCase{"one", 1.0f, " 1.000000000E+00"},
+                      ScientificCase{"tenth_as_stored", 0.1f, " 1.000000015E-01"},  // 0.100000001490116...
+                      ScientificCase{"zero", 0.0f, " 0.000000000E+00"},
+                      ScientificCase{"negative_zero", -0.0f, " 0.000000000E+00"},
+                      ScientificCase{"negative", -2.5f, "-2.500000000E+00"},
+                      ScientificCase{"halfway_rounds_up", 1.0009765625f, " 1.000976563E+00"},
+                      ScientificCase{"just_below_one", 0.99999994f, " 9.999999404E-01"},  // 0.99999994039535522...
+                      ScientificCase{"ten_to_the_ten", 1e10f, " 1.000000000E+10"},
+                      ScientificCase{"largest", std::numeric_limits<float>::max(), " 3.402823466E+38"},
+                      ScientificCase{"smallest", std::numeric_limits<float>::denorm_min(), " 1.401298464E-45"},
+                      ScientificCase{"plus_infinity", std::numeric_limits<float>::infinity(), "            +Inf"},
+                      ScientificCase{"minus_infinity", -std::numeric_limits<float>::infinity(), "            -Inf"},
+                      ScientificCase{"not_a_number", std::numeric_limits<float>::quiet_NaN(), "             Nan"}),
+    [](const ::testing::TestParamInfo<ScientificCase>& info) { return std::string(info.param.name); });
 
 // The ten digits come from the stored value's exact decimal expansion, rounded half up on the
 // eleventh; checked against that expansion written out in full for many singles, including the
