@@ -1,5 +1,6 @@
 #include "model/report_writer.h"
 
+#include "model/glassware.h"
 #include "model/number_text.h"
 #include "session/dialogs.h"
 #include "session/file_io.h"
@@ -22,10 +23,10 @@ bool ExportSelection::chosen(int material, int slot) const
 }
 
 namespace {
-template <std::size_t N>
-std::string_view volumeText(const std::array<std::string_view, N>& table, std::int32_t index)
+template <class Glass, std::size_t N>
+std::string_view volumeText(const std::array<Glass, N>& table, std::int32_t index)
 {
-    return index >= 0 && static_cast<std::size_t>(index) < N ? table[static_cast<std::size_t>(index)]
+    return index >= 0 && static_cast<std::size_t>(index) < N ? table[static_cast<std::size_t>(index)].reportText
                                                               : std::string_view{};
 }
 
@@ -76,8 +77,8 @@ void appendLine(std::string& out, std::string_view a, std::string_view b = {})
 }
 } // namespace
 
-std::string_view FlaskVolumeText(std::int32_t index) { return volumeText(FlaskVolumeTexts, index); }
-std::string_view PipetteVolumeText(std::int32_t index) { return volumeText(PipetteVolumeTexts, index); }
+std::string_view FlaskVolumeText(std::int32_t index) { return volumeText(Flasks, index); }
+std::string_view PipetteVolumeText(std::int32_t index) { return volumeText(Pipettes, index); }
 
 std::string WeightText(float weightMg) { return FixedText(weightMg, 4, 2); }
 

@@ -18,11 +18,6 @@ struct ExportSelection {
     bool chosen(int material, int slot) const;
 };
 
-// Volume texts by index; index 0 ("None") has no text.
-inline constexpr std::array<std::string_view, 6> FlaskVolumeTexts = {"", "5.0", "10.0", "25.0", "50.0", "100.0"};
-inline constexpr std::array<std::string_view, 9> PipetteVolumeTexts = {"",      "25.0",  "50.0",  "75.0", "100.0",
-                                                                       "125.0", "150.0", "175.0", "200.0"};
-
 // The text of a flask or pipette index as the report writes it; empty for an index outside the table
 // (only a damaged session file holds one).
 std::string_view FlaskVolumeText(std::int32_t index);
