@@ -139,15 +139,19 @@ enum class LoadOutcome {
     Loaded,   // one whole record read into Record
     Missing,  // no such file (or the reference names none): Record unchanged
     Damaged,  // a file is there but is no session file: not a plain file, not exactly one record long,
-              // or it cannot be read. Record unchanged, the file untouched
+              // or it cannot be read. The file untouched; Record as LoadSession says
 };
-// Reads the session file of the typed reference into Record. Reports nothing. The file is opened
-// without waiting (a named pipe never holds the program) and at most one record and one byte more are
-// read, into a scratch copy: Record changes only when one whole record came in. A backup left by a
-// killed in-place rewrite is put back first (RollBackInterruptedRewrite).
+// Reads the session file of the typed reference into Record, straight into place (no second copy of
+// 300 kB). Reports nothing. The file is opened without waiting (a named pipe never holds the program)
+// and at most one record and one byte more are read. Record is unchanged when the file is missing, is
+// not a plain file or is not one record long when opened. When the read itself goes wrong once begun (a
+// disc error, a file that changed while it was read), Record is back to its state at program start (all
+// zero), never a part of one record over another: a caller holding work in Record saves it first. A
+// backup left by a killed in-place rewrite is put back first (RollBackInterruptedRewrite).
 LoadOutcome LoadSession(std::string_view typedReference);
-// Loads a record from an exact path into `into`; false (and `into` unchanged) when the file cannot be
-// opened or read, is not a plain file, or is not exactly one record long.
+// Loads a record from an exact path into `into` by the same rule; false when the file cannot be opened,
+// is not a plain file or is not exactly one record long (`into` unchanged), or when its read goes wrong
+// once begun (`into` all zero).
 bool LoadRecordFile(const std::string& path, SessionRecord& into);
 // True when the file at `path` could be taken for a session: a plain file at least one record long,
 // with the zero bytes every record holds (a text file such as a report has none).
