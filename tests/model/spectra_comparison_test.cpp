@@ -285,14 +285,19 @@ TEST(CursorTable, ADashWhereASpectrumWasNotScanned)
 
 // ---- the calibration line ----
 
-TEST(Calibration, ThroughTheOriginWithASpreadsheetsRSquared)
+// Perylene's calibration at 439 nm from two dilutions of the given µmol/l that read the given absorbances.
+std::vector<CalibrationLine> peryleneLines(double umol1, float a1, double umol2, float a2)
 {
     auto r = emptyRecord();
     const float stock = 0.5f;
-    storeDilution(*r, Perylene, 1, stock, factorFor(Perylene, stock, 10), 0.10f);
-    storeDilution(*r, Perylene, 2, stock, factorFor(Perylene, stock, 20), 0.22f);
-    const std::vector<CalibrationLine> lines =
-        CalibrationAt(CompareSpectra(*r, chosen({{Perylene, 1}, {Perylene, 2}})), WavelengthIndex(439));
+    storeDilution(*r, Perylene, 1, stock, factorFor(Perylene, stock, umol1), a1);
+    storeDilution(*r, Perylene, 2, stock, factorFor(Perylene, stock, umol2), a2);
+    return CalibrationAt(CompareSpectra(*r, chosen({{Perylene, 1}, {Perylene, 2}})), WavelengthIndex(439));
+}
+
+TEST(Calibration, ThroughTheOriginWithASpreadsheetsRSquared)
+{
+    const std::vector<CalibrationLine> lines = peryleneLines(10, 0.10f, 20, 0.22f);
     ASSERT_EQ(lines.size(), 1u);
     ASSERT_TRUE(lines[0].epsilon && lines[0].rSquared);
     // ε = Σ cA / Σ c² = (1e-5 × 0.10 + 2e-5 × 0.22) / (1e-10 + 4e-10); R² = 1 − 8e-5 / 0.0584.
@@ -394,12 +399,7 @@ TEST(Calibration, WhereTheReferenceWasTooDarkNoLineIsFitted)
 // point (any slope would pass through it), and the text says why.
 TEST(Calibration, NoLineThroughOneUsablePoint)
 {
-    auto r = emptyRecord();
-    const float stock = 0.5f;
-    storeDilution(*r, Perylene, 1, stock, factorFor(Perylene, stock, 10), 0.3f);
-    storeDilution(*r, Perylene, 2, stock, factorFor(Perylene, stock, 70), 2.0f);
-    const std::vector<CalibrationLine> lines =
-        CalibrationAt(CompareSpectra(*r, chosen({{Perylene, 1}, {Perylene, 2}})), WavelengthIndex(439));
+    const std::vector<CalibrationLine> lines = peryleneLines(10, 0.3f, 70, 2.0f);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].usedPoints, 1);
     EXPECT_FALSE(lines[0].epsilon);

@@ -106,12 +106,16 @@ struct NarrowScan {
 
 std::ostream& operator<<(std::ostream& out, const NarrowScan& n) { return out << n.name; }
 
-class NarrowScanTest : public ::testing::TestWithParam<NarrowScan> {
+// A table of careful students, each played afresh in a scratch class folder.
+template <class Row>
+class PlayedStudentTest : public ::testing::TestWithParam<Row> {
 protected:
     void SetUp() override { ResetProgramState(); }
     ScratchDirectory dir;
     RecordingDialogs dialogs;
 };
+
+using NarrowScanTest = PlayedStudentTest<NarrowScan>;
 
 TEST_P(NarrowScanTest, FitsExactlyWhatWasReadAndSaysWhatItCannotSee)
 {
@@ -442,12 +446,7 @@ struct FewPointsCase {
 
 std::ostream& operator<<(std::ostream& out, const FewPointsCase& c) { return out << c.name; }
 
-class FewPointsTest : public ::testing::TestWithParam<FewPointsCase> {
-protected:
-    void SetUp() override { ResetProgramState(); }
-    ScratchDirectory dir;
-    RecordingDialogs dialogs;
-};
+using FewPointsTest = PlayedStudentTest<FewPointsCase>;
 
 TEST_P(FewPointsTest, FitsWithTwoPointsMoreThanCompoundsAndNoFewer)
 {
