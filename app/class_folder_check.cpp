@@ -40,7 +40,7 @@ std::string NoSessionsFolderText(const QString& folder)
 
 bool RefuseFolderWithoutSessions(const QString& folder)
 {
-    if (QDir(folder).exists(QString::fromUtf8(SessionsFolder.data(), static_cast<qsizetype>(SessionsFolder.size()))))
+    if (QDir(folder).exists(QString::fromUtf8(SessionsFolder)))
         return false;
     refuse(NoSessionsFolderText(folder));
     return true;

@@ -53,7 +53,7 @@ std::error_code EnterChosenFolder(const WorkingFolderChoice& choice)
 
 void PrepareSessionsFolder()
 {
-    const QString sessions = QString::fromUtf8(SessionsFolder.data(), static_cast<qsizetype>(SessionsFolder.size()));
+    const QString sessions = QString::fromUtf8(SessionsFolder);
     if (QDir::current().exists(sessions))
         return;
     if (!QDir::current().mkdir(sessions)) {

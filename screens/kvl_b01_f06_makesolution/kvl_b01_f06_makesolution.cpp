@@ -83,7 +83,7 @@ QStringList glassItems(const std::array<Glass, N>& table)
 {
     QStringList items;
     for (const Glass& glass : table)
-        items << QString::fromUtf8(glass.label.data(), static_cast<qsizetype>(glass.label.size()));
+        items << QString::fromUtf8(glass.label);
     return items;
 }
 const QStringList FlaskItems = glassItems(Flasks);
