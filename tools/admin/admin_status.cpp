@@ -3,8 +3,8 @@
 
 #include "session/session_conflict.h"
 #include "session/session_record.h"
-#include "tools/admin/admin_console.h"
-#include "tools/admin/admin_folder.h"
+#include "tools/admin/cli_console.h"
+#include "tools/admin/cli_folder.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
-#include "tools/admin/admin_sessions.h"
+#include "tools/admin/cli_sessions.h"
 
 #include "session/session_record.h"
-#include "tools/admin/admin_folder.h"
+#include "tools/admin/cli_folder.h"
 
 #include <filesystem>
 #include <system_error>

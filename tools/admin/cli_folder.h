@@ -9,13 +9,15 @@
 void SetFolderChoice(const WorkingFolderChoice& choice);
 
 // Enters the working folder chosen exactly as the program chooses it (-C DIR; else the current folder
-// when it holds Sessions; else the per-user folder), remembers the folder the command was started in,
-// saying on standard error which it is when it is not the current one.
+// when it holds Sessions; else the per-user folder, which the admin tool never makes: a missing one has
+// no Sessions), remembers the folder the command was started in, saying on standard error which it is
+// when it is not the current one.
 // A command calls it once its arguments are known to be right. False (reported) when it cannot be
 // entered.
 bool EnterWorkingFolder();
 
-// For init: enters the folder -C names, else stays in the current folder. A class folder is made where
+// For init: enters the folder -C names (made first when it does not exist and its parent does), else
+// stays in the current folder. A class folder is made where
 // the teacher says, never in a folder chosen for them. False (reported) when it cannot be entered.
 bool EnterFolderToMake();
 
