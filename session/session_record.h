@@ -150,8 +150,10 @@ enum class LoadOutcome {
 // backup left by a killed in-place rewrite is put back first (RollBackInterruptedRewrite).
 LoadOutcome LoadSession(std::string_view typedReference);
 // Loads a record from an exact path into `into` by the same rule; false when the file cannot be opened,
-// is not a plain file or is not exactly one record long (`into` unchanged), or when its read goes wrong
-// once begun (`into` all zero).
+// is not a plain file or is not exactly one record long, or when an in-place rewrite of it is under way
+// or was cut short (LookForInterruptedRewrite: it changes nothing, so it never reads a file its writer
+// would first mend), all with `into` unchanged; false with `into` all zero when its read goes wrong once
+// begun.
 bool LoadRecordFile(const std::string& path, SessionRecord& into);
 // True when the file at `path` could be taken for a session: a plain file at least one record long,
 // with the zero bytes every record holds (a text file such as a report has none).
