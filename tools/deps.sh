@@ -48,12 +48,17 @@ vistrel_ensure_deps() {
   vistrel_install_packages "${VISTREL_PACKAGES[@]}" "$@"
 }
 
+# Build jobs: VISTREL_JOBS when set, else one a core.
+vistrel_jobs() {
+  echo "${VISTREL_JOBS:-$(nproc 2>/dev/null || echo 2)}"
+}
+
 # Configures and builds into $1 with any further cmake arguments.
 vistrel_build() {
   local dir=$1
   shift
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$dir" -j"${VISTREL_JOBS:-2}"
+  cmake --build "$dir" -j"$(vistrel_jobs)"
 }
 
 # clang and the runtime that holds libFuzzer and the sanitizers, of the same version as the installed clang.
