@@ -238,6 +238,17 @@ vistrel-admin -C %2 init</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>-C needs the class folder after it (-C DIR, the folder that holds Sessions)</source>
+        <extracomment>vistrel -C without a folder after it, said on the terminal and in a message box</extracomment>
+        <translation>-C necesita detrás la carpeta de clase (-C CARPETA, la carpeta que contiene Sessions)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>-C was given an empty folder name; name the class folder (the folder that holds Sessions)</source>
+        <translation>-C recibió un nombre de carpeta vacío; indica la carpeta de clase (la carpeta que contiene Sessions)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>File creation failed.</source>
         <extracomment>A save that failed: the first line of the message</extracomment>
         <translation>No se pudo crear el archivo.</translation>
@@ -1321,14 +1332,13 @@ Mín. = 200,  Máx. = 800.</translation>
 <context>
     <name>TFRMMS</name>
     <message>
-        <location filename="../screens/kvl_b01_f06_makesolution/kvl_b01_f06_makesolution.cpp" line="+85"/>
-        <location line="+5"/>
+        <location filename="../screens/kvl_b01_f06_makesolution/kvl_b01_f06_makesolution.cpp" line="+94"/>
         <source>None</source>
         <extracomment>Solutions preparation screen, first item of the flask and pipette lists (75 px wide): nothing chosen yet</extracomment>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+80"/>
         <source>Kavlo - Vistrel - Solutions Preparation</source>
         <translation>Kavlo - Vistrel - Preparación de disoluciones</translation>
     </message>

@@ -67,6 +67,10 @@ const char* const ModelTextTemplates[] = {
     QT_TRANSLATE_NOOP("ModelText",
                       "The folder %1 holds no Sessions folder, so it is not a class folder.\nCheck the name, and that "
                       "the shared folder is mounted.\nTo make a new class folder there, run:\nvistrel-admin -C %2 init"),
+    //: vistrel -C without a folder after it, said on the terminal and in a message box
+    QT_TRANSLATE_NOOP("ModelText", "-C needs the class folder after it (-C DIR, the folder that holds Sessions)"),
+    QT_TRANSLATE_NOOP("ModelText",
+                      "-C was given an empty folder name; name the class folder (the folder that holds Sessions)"),
     //: A save that failed: the first line of the message
     QT_TRANSLATE_NOOP("ModelText", "File creation failed."),
     //: After a failed save; the next line names the file the work was kept in

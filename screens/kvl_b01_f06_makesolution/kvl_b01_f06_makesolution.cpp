@@ -4,6 +4,7 @@
 #include "app/forms/form_controls.h"
 #include "app/forms/keyboard_access.h"
 #include "app/forms/language.h"
+#include "model/glassware.h"
 #include "model/number_text.h"
 #include "model/spoken_text.h"
 #include "session/session_record.h"
@@ -78,19 +79,19 @@ void setReadout(QLabel* label, int designWidth, const std::string& text)
     label->resize(std::max(designWidth, label->sizeHint().width()), label->height());
 }
 
-// The lists' items; the first, no choice yet, in the screen's language (made after the language is).
-QStringList flaskItems()
+// The lists' texts from the glassware table, so the screen shows the volume the bench computes with, each
+// in the screen's language (made after the language is chosen).
+template <class Glass, std::size_t N>
+QStringList glassItems(const std::array<Glass, N>& table)
 {
-    //: Solutions preparation screen, first item of the flask and pipette lists (75 px wide): nothing chosen yet
-    return {QCoreApplication::translate("TFRMMS", "None"), QStringLiteral("5 ml"), QStringLiteral("10 ml"),
-            QStringLiteral("25 ml"), QStringLiteral("50 ml"), QStringLiteral("100 ml")};
+    QStringList items;
+    for (const Glass& glass : table)
+        items << QCoreApplication::translate("TFRMMS", std::string(glass.label).c_str());
+    return items;
 }
-QStringList pipetteItems()
-{
-    return {QCoreApplication::translate("TFRMMS", "None"), QStringLiteral("25 µl"),  QStringLiteral("50 µl"),
-            QStringLiteral("75 µl"),  QStringLiteral("100 µl"), QStringLiteral("125 µl"),
-            QStringLiteral("150 µl"), QStringLiteral("175 µl"), QStringLiteral("200 µl")};
-}
+// The table's labels that are words, for translation (the volumes read the same in every language).
+//: Solutions preparation screen, first item of the flask and pipette lists (75 px wide): nothing chosen yet
+[[maybe_unused]] const char* const GlassWords[] = {QT_TRANSLATE_NOOP("TFRMMS", "None")};
 
 std::string weightText(float mg) { return "Weight = " + FixedText(mg, 0, 2); }
 std::string fillText(float percent) { return "Volume = " + FixedText(percent, 0, 2) + " %"; }
@@ -198,7 +199,7 @@ TFRMMS::TFRMMS()
 
     GroupBoxA = makeGroup(this, "GroupBoxA", QCoreApplication::translate("TFRMMS", "Select Flask Size"), 25, 54, 184, 96);
     QWidget* a = clientArea(GroupBoxA);
-    ComboBoxA1 = makeList(a, "ComboBoxA1", flaskItems(), 42, 10, 75, 21);
+    ComboBoxA1 = makeList(a, "ComboBoxA1", glassItems(Flasks), 42, 10, 75, 21);
     //: Solutions preparation screen, control ButtonA1, 160 px wide
     ButtonA1 = PlaceButton(a, "ButtonA1", QRect(7, 42, 160, 25), QCoreApplication::translate("TFRMMS", "OK"));
 
@@ -228,13 +229,13 @@ TFRMMS::TFRMMS()
 
     GroupBoxD = makeGroup(this, "GroupBoxD", QCoreApplication::translate("TFRMMS", "Select Flask Size"), 414, 54, 184, 96);
     QWidget* d = clientArea(GroupBoxD);
-    ComboBoxD1 = makeList(d, "ComboBoxD1", flaskItems(), 42, 10, 75, 21);
+    ComboBoxD1 = makeList(d, "ComboBoxD1", glassItems(Flasks), 42, 10, 75, 21);
     //: Solutions preparation screen, control ButtonD1, 160 px wide
     ButtonD1 = PlaceButton(d, "ButtonD1", QRect(7, 42, 160, 25), QCoreApplication::translate("TFRMMS", "OK"));
 
     GroupBoxE = makeGroup(this, "GroupBoxE", QCoreApplication::translate("TFRMMS", "Pipette Stock Solution"), 414, 164, 184, 96);
     QWidget* e = clientArea(GroupBoxE);
-    ComboBoxE1 = makeList(e, "ComboBoxE1", pipetteItems(), 42, 10, 75, 21);
+    ComboBoxE1 = makeList(e, "ComboBoxE1", glassItems(Pipettes), 42, 10, 75, 21);
     //: Solutions preparation screen, control ButtonE1, 160 px wide
     ButtonE1 = PlaceButton(e, "ButtonE1", QRect(7, 42, 160, 25), QCoreApplication::translate("TFRMMS", "OK"));
 
