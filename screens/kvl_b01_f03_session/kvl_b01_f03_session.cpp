@@ -13,30 +13,40 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <functional>
+
 TFRMSC* FRMSC = nullptr;
 
 namespace {
 constexpr std::string_view AdviceText =
     "Don't forget to read the pdf file:\r\n\"Getting Started\", available from the\r\nSTART menu in the Kavlo folder.\r\n\r\nADVICE FOR DEMO\r\n\r\nTo run the demonstration session,\r\nuse \"Session Reference\" = \"DEMO\" \r\nand leave the \"Password\" blank (i.e.\r\nno password). To start, press the\r\n<Student Login> button.\r\n\r\nADVICE FOR STUDENTS\r\n\r\nYour supervisor will have created a\r\nsession file specifically tailored for\r\nyou. To start your measurement\r\nsession, you will need to enter the\r\n\"Session Reference\" and \"Password\"\r\nissued to you, then press the\r\n<Student Login> button.\r\n\r\nADVICE FOR SUPERVISORS\r\n\r\nWhen you login as a supervisor, you\r\ncan create session files tailored for\r\nindividual students.";
 // What a screen reader says after each Go, View and Delete: the step it acts on, for the sample and the
-// measurement number the lists show.
+// measurement number the lists show, and whether that step is done (as its tick shows). Worked out when
+// read, so a new choice in a list tells the bus nothing about the nine buttons.
 void describeSteps(TFRMSC& f)
 {
-    const QString sample = f.ComboBoxB1->currentText();
-    const bool unknown = f.ComboBoxB1->currentIndex() == Unknown - 1;
-    const QString of = unknown ? QStringLiteral("the Unknown mixture") : sample;
-    const QString dilution = QStringLiteral("dilution %1 of %2").arg(f.ComboBoxC1->currentText(), of);
-    const QString spectrum = unknown ? QStringLiteral("the spectrum of the Unknown mixture")
-                                     : QStringLiteral("the spectrum of ") + dilution;
-    Describe(f.ButtonB1G, {}, QStringLiteral("Go: prepare a stock solution of ") + of);
-    Describe(f.ButtonB1V, {}, QStringLiteral("View: view the stock solution of ") + of);
-    Describe(f.ButtonB1D, {}, QStringLiteral("Delete: delete the stock solution of ") + of);
-    Describe(f.ButtonC1G, {}, QStringLiteral("Go: prepare ") + dilution);
-    Describe(f.ButtonC1V, {}, QStringLiteral("View: view ") + dilution);
-    Describe(f.ButtonC1D, {}, QStringLiteral("Delete: delete ") + dilution);
-    Describe(f.ButtonC2G, {}, QStringLiteral("Go: measure ") + spectrum);
-    Describe(f.ButtonC2V, {}, QStringLiteral("View: view ") + spectrum);
-    Describe(f.ButtonC2D, {}, QStringLiteral("Delete: delete ") + spectrum);
+    const auto of = [&f] {
+        return f.ComboBoxB1->currentIndex() == Unknown - 1 ? QStringLiteral("the Unknown mixture") : f.ComboBoxB1->currentText();
+    };
+    const auto dilution = [&f, of] { return QStringLiteral("dilution %1 of %2").arg(f.ComboBoxC1->currentText(), of()); };
+    const auto spectrum = [&f, dilution] {
+        return f.ComboBoxB1->currentIndex() == Unknown - 1 ? QStringLiteral("the spectrum of the Unknown mixture")
+                                                           : QStringLiteral("the spectrum of %1").arg(dilution());
+    };
+    const auto withTick = [](QCheckBox* tick, std::function<QString()> what) {
+        return [tick, what = std::move(what)] {
+            return (tick->isChecked() ? QStringLiteral("%1. Done.") : QStringLiteral("%1. Not done yet.")).arg(what());
+        };
+    };
+    DescribeLive(f.ButtonB1G, withTick(f.CheckBoxB1, [of] { return QStringLiteral("Go: prepare a stock solution of %1").arg(of()); }));
+    DescribeLive(f.ButtonB1V, withTick(f.CheckBoxB1, [of] { return QStringLiteral("View: view the stock solution of %1").arg(of()); }));
+    DescribeLive(f.ButtonB1D, withTick(f.CheckBoxB1, [of] { return QStringLiteral("Delete: delete the stock solution of %1").arg(of()); }));
+    DescribeLive(f.ButtonC1G, withTick(f.CheckBoxC1, [dilution] { return QStringLiteral("Go: prepare %1").arg(dilution()); }));
+    DescribeLive(f.ButtonC1V, withTick(f.CheckBoxC1, [dilution] { return QStringLiteral("View: view %1").arg(dilution()); }));
+    DescribeLive(f.ButtonC1D, withTick(f.CheckBoxC1, [dilution] { return QStringLiteral("Delete: delete %1").arg(dilution()); }));
+    DescribeLive(f.ButtonC2G, withTick(f.CheckBoxC2, [spectrum] { return QStringLiteral("Go: measure %1").arg(spectrum()); }));
+    DescribeLive(f.ButtonC2V, withTick(f.CheckBoxC2, [spectrum] { return QStringLiteral("View: view %1").arg(spectrum()); }));
+    DescribeLive(f.ButtonC2D, withTick(f.CheckBoxC2, [spectrum] { return QStringLiteral("Delete: delete %1").arg(spectrum()); }));
 }
 } // namespace
 
@@ -126,13 +136,19 @@ TFRMSC::TFRMSC()
     QWidget* const tabOrder[] = {EditA1,     EditA2,     ButtonA1,   ButtonA2,   ComboBoxB1, CheckBoxB1,
                                  ButtonB1G,  ButtonB1V,  ButtonB1D,  ComboBoxC1, CheckBoxC1, ButtonC1G,
                                  ButtonC1V,  ButtonC1D,  CheckBoxC2, ButtonC2G,  ButtonC2V,  ButtonC2D,
-                                 ButtonM1,   ButtonM2,   ButtonM3,   ButtonM4};
+                                 ButtonM1,   ButtonM2,   ButtonM3,   ButtonM4,   LabelM1};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     // What a screen reader says of the controls whose caption is not enough.
     NameByLabel(EditA1, LabelA1);
     NameByLabel(EditA2, LabelA2);
+    // The advice panel is read by Tab too (its last stop), as a read-only text.
+    LabelM1->setFocusPolicy(Qt::TabFocus);
+    Describe(LabelM1, QStringLiteral("Advice"));
+    MakeSpokenList(ComboBoxB1);
+    MakeSpokenList(ComboBoxC1);
+    describeSteps(*this);
     LabelB0->setBuddy(ComboBoxB1);
     Describe(ComboBoxB1, QStringLiteral("Sample"), LabelB0->text());
     NameByLabel(ComboBoxC1, LabelC1, LabelC0->text());
@@ -190,29 +206,36 @@ void TFRMSC::ClearSessionControl()
 
     for (QPushButton* b : {ButtonM1, ButtonM2, ButtonM3, ButtonM4})
         b->setEnabled(false);
-    describeSteps(*this);
 }
 
 void TFRMSC::RefreshSessionControl()
 {
     // Clearing disables the focused control and the toolkit lets go of the focus; it is put back below.
     QWidget* const focusedBefore = focusWidget();
-    ClearSessionControl();
     const SessionControlView v = StepRules();
-
-    EditA1->setEnabled(v.loginEnabled);
-    EditA2->setEnabled(v.loginEnabled);
-    ButtonA1->setEnabled(v.loginEnabled);
-    ButtonA2->setEnabled(v.loginEnabled);
-    ButtonM4->setEnabled(v.exitEnabled);
     if (!LoggedIn) {
+        ClearSessionControl();
+        EditA1->setEnabled(v.loginEnabled);
+        EditA2->setEnabled(v.loginEnabled);
+        ButtonA1->setEnabled(v.loginEnabled);
+        ButtonA2->setEnabled(v.loginEnabled);
+        ButtonM4->setEnabled(v.exitEnabled);
         EditA1->setFocus();
         return;
     }
 
-    EditA1->setText(qtext(Record.reference.str()));
-    EditA2->setText(qtext(Record.password.str()));
-    LabelA4->setText(qtext(Record.studentName.str()));
+    // Logged in, only what differs is set: a new choice in a list changes a few controls, not the screen.
+    for (QWidget* w : {static_cast<QWidget*>(EditA1), static_cast<QWidget*>(EditA2), static_cast<QWidget*>(ButtonA1),
+                       static_cast<QWidget*>(ButtonA2)})
+        w->setEnabled(v.loginEnabled);
+    ButtonM4->setEnabled(v.exitEnabled);
+    const auto setText = [](auto* w, const QString& text) {
+        if (w->text() != text)
+            w->setText(text);
+    };
+    setText(EditA1, qtext(Record.reference.str()));
+    setText(EditA2, qtext(Record.password.str()));
+    setText(LabelA4, qtext(Record.studentName.str()));
     LabelA4->adjustSize();
     // A long name (32 wide letters) stops at the edge of the login boxes instead of running into the
     // advice panel.
@@ -222,10 +245,11 @@ void TFRMSC::RefreshSessionControl()
         b->setEnabled(v.sessionEnabled);
 
     ComboBoxB1->setEnabled(v.materialSelectable);
-    ComboBoxB1->setCurrentIndex(v.materialIndex);
+    if (ComboBoxB1->currentIndex() != v.materialIndex)
+        ComboBoxB1->setCurrentIndex(v.materialIndex);
     ComboBoxC1->setEnabled(v.slotSelectable);
-    ComboBoxC1->setCurrentIndex(v.slotIndex);
-    describeSteps(*this);
+    if (ComboBoxC1->currentIndex() != v.slotIndex)
+        ComboBoxC1->setCurrentIndex(v.slotIndex);
 
     CheckBoxB1->setChecked(v.stockTicked);
     CheckBoxC1->setChecked(v.dilutionTicked);
@@ -265,6 +289,8 @@ void TFRMSC::ButtonA2Click()
         return;
     LabelA4->setText(qtext(Record.studentName.str()));
     RefreshSessionControl();
+    // The name the screen now shows beside "Student name:".
+    Announce(this, QStringLiteral("Logged in. Student name: %1").arg(LabelA4->text()));
 }
 
 void TFRMSC::ComboBoxB1Change()

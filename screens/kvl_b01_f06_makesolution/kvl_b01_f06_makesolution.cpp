@@ -263,15 +263,15 @@ TFRMMS::TFRMMS()
     Describe(ButtonA1, {}, QStringLiteral("OK: use this flask for the stock solution"));
     Describe(ButtonB1, {}, QStringLiteral("Add solute: start weighing solute into the flask"));
     Describe(ButtonB2, {}, QStringLiteral("Stop adding solute"));
-    Describe(ButtonB3, {}, QStringLiteral("OK: accept this weight"));
+    DescribeLive(ButtonB3, [this] { return QStringLiteral("OK: accept this weight, %1").arg(weightSaid()); });
     Describe(ButtonC1, {}, QStringLiteral("Add solvent: start filling the stock flask"));
     Describe(ButtonC2, {}, QStringLiteral("Stop filling the stock flask"));
-    Describe(ButtonC3, {}, QStringLiteral("OK: accept the stock flask's fill"));
+    DescribeLive(ButtonC3, [this] { return QStringLiteral("OK: accept the stock flask's fill, %1").arg(fillSaid()); });
     Describe(ButtonD1, {}, QStringLiteral("OK: use this flask for the dilution"));
     Describe(ButtonE1, {}, QStringLiteral("OK: use this pipette"));
     Describe(ButtonF1, {}, QStringLiteral("Add solvent: start filling the dilution flask"));
     Describe(ButtonF2, {}, QStringLiteral("Stop filling the dilution flask"));
-    Describe(ButtonF3, {}, QStringLiteral("OK: accept the dilution flask's fill"));
+    DescribeLive(ButtonF3, [this] { return QStringLiteral("OK: accept the dilution flask's fill, %1").arg(fillSaid()); });
     Describe(TrackBar1, QStringLiteral("Speed of adding"), QStringLiteral("From Slow to Fast"));
     Describe(ButtonM1, {}, QStringLiteral("Restart: start this preparation again"));
     Describe(ButtonM2, {}, QStringLiteral("Repeat: undo the current step"));
@@ -282,6 +282,11 @@ TFRMMS::TFRMMS()
     flask.name = [this] { return qtext(FlaskContentText(Bench)); };
     flask.description = [] { return QStringLiteral("The flask on the bench"); };
     MakeSpoken(Image1, flask);
+    // The flask is a stop of its own, between the steps and the speed, so everything the bench shows
+    // (the weight, the level against the mark) can be read again by Tab.
+    Image1->setFocusPolicy(Qt::TabFocus);
+    for (QComboBox* list : {ComboBoxA1, ComboBoxD1, ComboBoxE1})
+        MakeSpokenList(list);
 
     const std::pair<QPushButton*, void (TFRMMS::*)()> clicks[] = {
         {ButtonA1, &TFRMMS::ButtonA1Click}, {ButtonB1, &TFRMMS::ButtonB1Click}, {ButtonB2, &TFRMMS::ButtonB2Click},
@@ -321,6 +326,10 @@ void TFRMMS::FormClose()
     Timer1->stop();
     EndProgram();
 }
+
+QString TFRMMS::weightSaid() const { return QStringLiteral("%1 mg").arg(qtext(FixedText(Bench.weight, 0, 2))); }
+
+QString TFRMMS::fillSaid() const { return qtext(FillLevelText(Bench)); }
 
 void TFRMMS::showWeight() { setReadout(LabelB1, 70, weightText(Bench.weight)); }
 void TFRMMS::showStockFill() { setReadout(LabelC1, 84, fillText(Bench.stockFill)); }
@@ -412,7 +421,11 @@ void TFRMMS::ButtonA1Click()
 }
 
 void TFRMMS::ButtonB1Click() { Bench.StartSolute(); }
-void TFRMMS::ButtonB2Click() { Bench.StopAdding(); }
+void TFRMMS::ButtonB2Click()
+{
+    Bench.StopAdding();
+    Announce(this, weightSaid());
+}
 
 void TFRMMS::ButtonB3Click()
 {
@@ -421,7 +434,11 @@ void TFRMMS::ButtonB3Click()
 }
 
 void TFRMMS::ButtonC1Click() { Bench.StartStockSolvent(); }
-void TFRMMS::ButtonC2Click() { Bench.StopAdding(); }
+void TFRMMS::ButtonC2Click()
+{
+    Bench.StopAdding();
+    Announce(this, fillSaid());
+}
 
 void TFRMMS::ButtonC3Click()
 {
@@ -442,7 +459,11 @@ void TFRMMS::ButtonE1Click()
 }
 
 void TFRMMS::ButtonF1Click() { Bench.StartDilutionSolvent(); }
-void TFRMMS::ButtonF2Click() { Bench.StopAdding(); }
+void TFRMMS::ButtonF2Click()
+{
+    Bench.StopAdding();
+    Announce(this, fillSaid());
+}
 
 void TFRMMS::ButtonF3Click()
 {

@@ -247,10 +247,7 @@ void TFRMME::describeControls()
     const QString range = Label6->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
     Describe(EditW1, QStringLiteral("Scan start (nm)"), range);
     Describe(EditW2, QStringLiteral("Scan end (nm)"), range);
-    for (QRadioButton* speed : {RadioButtonS1, RadioButtonS2, RadioButtonS3})
-        Describe(speed, {}, RadioGroup1->title());
-    for (QRadioButton* mode : {RadioButtonM1, RadioButtonM2})
-        Describe(mode, {}, RadioGroup2->title());
+    // The round buttons are said with their group's title already: no description repeats it.
     Describe(EditC1, GroupBox3->title(), QStringLiteral("The cursor's wavelength; Enter moves the cursor there"));
     SpokenData upDown;
     upDown.role = QAccessible::SpinBox;
@@ -265,19 +262,23 @@ void TFRMME::describeControls()
     MakeSpoken(UpDown1, upDown);
     Describe(UpDown1->Prev, QStringLiteral("Cursor 0.5 nm left"));
     Describe(UpDown1->Next, QStringLiteral("Cursor 0.5 nm right"));
-    Describe(ButtonS1, {}, QStringLiteral("Scan starts a scan, Stop stops it, Clear clears it"));
+    DescribeLive(ButtonS1, [this] { return scanButtonSaid(); });
     Describe(ButtonS2, {}, QStringLiteral("Return: leave the scan view"));
     Describe(ButtonS3, {}, QStringLiteral("Save the measurement and return"));
 
     // The plot: what it shows, and the reading at the cursor as its value.
     SpokenData plot;
-    plot.role = QAccessible::Slider;
+    // A spin button to the desktop's bus: Orca says its text, the reading, at every move of the cursor.
+    plot.role = QAccessible::SpinBox;
     plot.name = [] { return QStringLiteral("Spectrum plot"); };
-    plot.value = [] { return qtext(CursorReadingText(TheSpectrometer.cursorIndex, shownAbsorbance(), shownTransmittance())); };
+    plot.value = [this] {
+        return qtext(CursorReadingText(TheSpectrometer.cursorIndex, shownAbsorbance(), shownTransmittance(), SelectedMode()));
+    };
     plot.description = [this] {
         const Spectrometer& s = TheSpectrometer;
         return QStringLiteral("Cursor at ")
-               + qtext(CursorReadingText(s.cursorIndex, shownAbsorbance(), shownTransmittance())) + QStringLiteral(". ")
+               + qtext(CursorReadingText(s.cursorIndex, shownAbsorbance(), shownTransmittance(), SelectedMode()))
+               + QStringLiteral(". ")
                + qtext(PlotSummaryText(Utf8(Label3->text()), shownAbsorbance(), s.startWavelength, s.endWavelength,
                                        s.scanPosition))
                + QStringLiteral(". ") + QLatin1String(PlotCursorKeysText);
@@ -301,8 +302,43 @@ void TFRMME::ButtonM2Click() { ShowScreen(ScreenId::SessionControl); }
 
 void TFRMME::ButtonS1Click()
 {
+    const QString before = ButtonS1->text();
     ScanButtonPress(*this, Utf8(ButtonS1->text()), Utf8(EditW1->text()), Utf8(EditW2->text()), CheckBoxL1->isChecked(),
                     CheckBoxL2->isChecked(), SelectedSpeed());
+    announceScan(before);
+}
+
+QString TFRMME::scanButtonSaid() const
+{
+    const QString caption = ButtonS1->text();
+    if (caption == QLatin1String("Stop"))
+        return QStringLiteral("Stop: ends the scan; a stopped scan cannot be saved");
+    if (caption == QLatin1String("Clear"))
+        return QStringLiteral("Clear: clears the spectrum for a new scan");
+    return QStringLiteral("Scan: starts a scan of the range set above");
+}
+
+void TFRMME::announceScan(const QString& before)
+{
+    const QString now = ButtonS1->text();
+    if (now == before)
+        return;
+    const Spectrometer& s = TheSpectrometer;
+    QString sentence;
+    if (now == QLatin1String("Stop")) {
+        const ScanSpeed speed = SelectedSpeed();
+        const QRadioButton* chosen = speed == Medium ? RadioButtonS2 : speed == Slow ? RadioButtonS3 : RadioButtonS1;
+        sentence = QStringLiteral("Scanning %1 to %2 nm, %3.").arg(s.startWavelength).arg(s.endWavelength).arg(chosen->text());
+    } else if (now == QLatin1String("Clear")) {
+        sentence = s.scanPosition >= s.endWavelength ? QStringLiteral("Scan finished.")
+                                                     : QStringLiteral("Scan stopped at %1 nm; it cannot be saved.").arg(s.scanPosition);
+    } else if (before == QLatin1String("Clear")) {
+        sentence = QStringLiteral("Spectrum cleared.");
+    } else {
+        return;
+    }
+    // The button's new caption and what a press does now, as the student would read them on it.
+    Announce(this, QStringLiteral("%1 %2").arg(sentence, scanButtonSaid()));
 }
 
 void TFRMME::ButtonS2Click() { ReturnFromScanView(*this); }
@@ -370,7 +406,9 @@ void TFRMME::RadioButtonM2Change()
 void TFRMME::Timer1Timer()
 {
     Timer1->stop();
+    const QString before = ButtonS1->text();
     SpectrometerTick(*this);
+    announceScan(before);
     Timer1->start();
 }
 

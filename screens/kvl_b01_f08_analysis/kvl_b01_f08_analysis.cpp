@@ -217,7 +217,7 @@ void TFRMAN::describeControls()
     // The spectra: what they are, and the readings at the cursor as the plot's value, which the description
     // starts with (the desktop's bus carries a value only as a number). A screen reader may move the cursor.
     SpokenData spectra;
-    spectra.role = QAccessible::Slider;  // as the measurement's plot: a cursor along an axis
+    spectra.role = QAccessible::SpinBox;  // as the measurement's plot: its reading said at every move
     spectra.value = [this] { return comparison_.spectra.empty() ? QString() : Text(CursorValueText(comparison_, cursor_)); };
     spectra.description = [this] {
         const QString shows = Text(PlotDescription(comparison_));
