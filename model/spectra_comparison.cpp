@@ -61,6 +61,16 @@ void colourByConcentration(std::vector<ComparedSpectrum*>& ofCompound)
 
 } // namespace
 
+LineStyle CompoundLineStyle(int material)
+{
+    switch (material) {
+    case Acenaphthene: return {LineDash::Dashed, PointMarker::Square};
+    case Anthracene: return {LineDash::Dotted, PointMarker::Triangle};
+    case Perylene: return {LineDash::DashDotted, PointMarker::Diamond};
+    default: return {LineDash::Solid, PointMarker::Circle};
+    }
+}
+
 PlotColour CompoundColour(int material)
 {
     return material >= 1 && material <= MaterialCount ? BaseColours[material - 1] : UnknownColour;
@@ -143,7 +153,7 @@ std::vector<LegendEntry> Legend(const SpectraComparison& comparison, int rows)
     std::vector<LegendEntry> out;
     if (static_cast<int>(comparison.spectra.size()) <= rows) {
         for (const ComparedSpectrum& s : comparison.spectra)
-            out.push_back({s.legend, {s.colour}});
+            out.push_back({s.material, s.legend, {s.colour}});
         return out;
     }
     for (int m = 1; m <= MaterialCount + 1; ++m) {
@@ -154,13 +164,14 @@ std::vector<LegendEntry> Legend(const SpectraComparison& comparison, int rows)
         if (of.empty())
             continue;
         if (m == Unknown) {
-            out.push_back({of.front()->legend, {of.front()->colour}});
+            out.push_back({m, of.front()->legend, {of.front()->colour}});
             continue;
         }
         std::stable_sort(of.begin(), of.end(), [](const ComparedSpectrum* a, const ComparedSpectrum* b) {
             return a->concentrationUmol.value_or(0) < b->concentrationUmol.value_or(0);
         });
         LegendEntry entry;
+        entry.material = m;
         entry.text = std::string(MaterialName(m)) + ", " + std::to_string(of.size())
             + (of.size() == 1 ? " dilution" : " dilutions");
         std::optional<double> low, high;

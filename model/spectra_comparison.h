@@ -27,6 +27,18 @@ struct PlotColour {
 PlotColour CompoundColour(int material);
 inline constexpr PlotColour UnknownColour{0, 0, 0};
 
+// How a compound's lines are drawn beside their colour, so that colour is never the only cue: a dash
+// pattern for its spectra and its calibration line, a marker for its calibration points. The Unknown is
+// solid (and drawn thicker), each compound has its own pattern and marker.
+enum class LineDash { Solid, Dashed, Dotted, DashDotted };
+enum class PointMarker { Circle, Square, Triangle, Diamond };
+struct LineStyle {
+    LineDash dash = LineDash::Solid;
+    PointMarker marker = PointMarker::Circle;
+    friend bool operator==(const LineStyle&, const LineStyle&) = default;
+};
+LineStyle CompoundLineStyle(int material);
+
 struct ComparedSpectrum {
     int material = 0;                        // 1..3, or Unknown
     int slot = 0;                            // 1..10; 0 for the Unknown
@@ -53,6 +65,7 @@ SpectraComparison CompareSpectra(const SessionRecord& record, const ExportSelect
 
 // One line of the legend: a spectrum, or a whole compound's shades when the spectra do not fit in the rows.
 struct LegendEntry {
+    int material = 0;  // 1..3, or Unknown: the entry's line style
     std::string text;
     std::vector<PlotColour> colours;  // one swatch, or a compound's shades from light to dark
 };

@@ -4,6 +4,7 @@
 #include "app/forms/shell.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessibleEditableTextInterface>
 #include <QAccessibleTextInterface>
 #include <QAccessibleValueInterface>
@@ -470,6 +471,39 @@ void Announce(QWidget* onScreen, const QString& sentence)
     announcer->hide();
     announcer->show();
 }
+
+namespace {
+class CurrentCellOnFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        auto* view = static_cast<QAbstractItemView*>(watched);
+        // After the view has taken the focus itself: its own focus event comes first, then the cell's.
+        QMetaObject::invokeMethod(view, [view] {
+            QAbstractItemModel* model = view->model();
+            if (!view->hasFocus() || !model || model->rowCount() == 0 || model->columnCount() == 0)
+                return;
+            if (!view->currentIndex().isValid())
+                view->setCurrentIndex(model->index(0, 0));
+            const QModelIndex current = view->currentIndex();
+            QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+            QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+            if (QAccessibleInterface* cell = cells ? cells->cellAt(current.row(), current.column()) : nullptr) {
+                QAccessibleEvent focus(cell, QAccessible::Focus);
+                announce(&focus);
+            }
+        }, Qt::QueuedConnection);
+        return false;
+    }
+};
+} // namespace
+
+void SpeakCurrentCellOnFocus(QAbstractItemView* table) { table->installEventFilter(new CurrentCellOnFocus(table)); }
 
 void SetSentenceHandler(std::function<void(const QString&)> handler) { sentenceHandler = std::move(handler); }
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QAbstractItemView;
 class QComboBox;
 
 #include <functional>
@@ -36,6 +37,9 @@ void DescribeLive(QAbstractButton* button, std::function<QString()> description)
 // Orca 43 drops that list's own change events; a list that reads as a spin button with the item as its
 // text is said by its value change.)
 void MakeSpokenList(QComboBox* list);
+// A table that says its current cell when it takes the focus (the first cell when none is current yet),
+// not only its size: Orca speaks a cell that takes the focus.
+void SpeakCurrentCellOnFocus(QAbstractItemView* table);
 // Says a whole sentence at once, whatever has the focus ("Scan finished"). Qt 6.4 has no announcement
 // call; Orca speaks a notification that comes up, so each window has an invisible one that comes up anew
 // with each sentence.

@@ -82,14 +82,16 @@ private slots:
     void formHasItsCaptionSizeAndNamedControls()
     {
         QCOMPARE(FRMAN->windowTitle(), QStringLiteral("Kavlo - Vistrel - Analysis"));
-        QCOMPARE(FRMAN->size(), QSize(620, 500));
+        // Larger than the other screens, and never smaller than them.
+        QVERIFY(FRMAN->width() > 620 && FRMAN->height() > 500);
+        QCOMPARE(FRMAN->minimumSize(), QSize(620, 500));
         QCOMPARE(FRMAN->palette().color(QPalette::Window), ScreenColors::Aqua);
         QCOMPARE(Screen(ScreenId::Analysis), FRMAN);
         for (QWidget* w : std::initializer_list<QWidget*>{FRMAN->PaintBox1, FRMAN->LabelW1, FRMAN->EditW1, FRMAN->LabelH1,
                                                           FRMAN->StringGrid1, FRMAN->PaintBox2, FRMAN->StringGrid2,
                                                           FRMAN->ButtonM1, FRMAN->ButtonM2}) {
             QVERIFY(!w->objectName().isEmpty());
-            QVERIFY(w->geometry().right() < 620 && w->geometry().bottom() < 500);
+            QVERIFY(w->geometry().right() < FRMAN->width() && w->geometry().bottom() < FRMAN->height());
             if (w->focusPolicy() != Qt::NoFocus || dynamic_cast<PlotBox*>(w))
                 QVERIFY2(!QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty(),
                          qPrintable(w->objectName()));
@@ -121,10 +123,11 @@ private slots:
         QVERIFY(FRMAN->isVisible() && !FRMEX->isVisible());
         QCOMPARE(FRMAN->pos(), place);
         QCOMPARE(FRMAN->StringGrid1->rowCount(), 5);
-        const QStringList names{"Acenaphthene 01", "Anthracene 01", "Anthracene 02", "Anthracene 04", "Unknown"};
+        // The Unknown's row first, always in view; then the compounds in the plot's order.
+        const QStringList names{"Unknown", "Acenaphthene 01", "Anthracene 01", "Anthracene 02", "Anthracene 04"};
         for (int row = 0; row < 5; ++row)
             QCOMPARE(cell(FRMAN->StringGrid1, row, 0), names[row]);
-        QCOMPARE(cell(FRMAN->StringGrid1, 4, 1), QString());  // never a concentration for the Unknown
+        QCOMPARE(cell(FRMAN->StringGrid1, 0, 1), QString());  // never a concentration for the Unknown
         // The cursor starts on the first compound's main band, and the plot has the keyboard.
         QCOMPARE(FRMAN->EditW1->text(), QStringLiteral("293.0"));
         QCOMPARE(FRMAN->focusWidget(), FRMAN->PaintBox1);
@@ -180,8 +183,8 @@ private slots:
         QCOMPARE(FRMAN->EditW1->text(), QStringLiteral("359.0"));
         QCOMPARE(FRMAN->StringGrid1->horizontalHeaderItem(2)->text(), QStringLiteral("A at 359.0"));
         const int k = WavelengthIndex(359);
-        QCOMPARE(cell(FRMAN->StringGrid1, 0, 2), QString::fromStdString(FixedText(Record.absorbance[1][0][k], 0, 4)));
-        QCOMPARE(cell(FRMAN->StringGrid1, 4, 2), QString::fromStdString(FixedText(Record.unknownAbsorbance[k], 0, 4)));
+        QCOMPARE(cell(FRMAN->StringGrid1, 1, 2), QString::fromStdString(FixedText(Record.absorbance[1][0][k], 0, 4)));
+        QCOMPARE(cell(FRMAN->StringGrid1, 0, 2), QString::fromStdString(FixedText(Record.unknownAbsorbance[k], 0, 4)));
         // Left and Right in the edit move within its text, not the cursor.
         QTest::keyClick(FRMAN->EditW1, Qt::Key_Left);
         QCOMPARE(FRMAN->CursorIndex(), k);
@@ -211,7 +214,10 @@ private slots:
         // What a screen reader reads of the plot.
         QAccessibleInterface* plot = QAccessible::queryAccessibleInterface(FRMAN->PaintBox1);
         QVERIFY(plot);
-        QCOMPARE(plot->role(), QAccessible::Slider);  // as the measurement's plot: a cursor along an axis
+        // As the measurement's plot: a spin button to the bus, whose text (the readings) Orca says at each move.
+        QCOMPARE(plot->role(), QAccessible::SpinBox);
+        QVERIFY(plot->textInterface());
+        QCOMPARE(plot->textInterface()->text(0, -1), plot->text(QAccessible::Value));
         QCOMPARE(plot->text(QAccessible::Name), QStringLiteral("Spectra"));
         QCOMPARE(plot->text(QAccessible::Value), QString::fromStdString(CursorValueText(cmp, k)));
         QVERIFY(plot->text(QAccessible::Description).startsWith(plot->text(QAccessible::Value) + QStringLiteral(". ")));
@@ -278,8 +284,8 @@ private slots:
         const QStringList lines = copied.split(QLatin1Char('\n'));
         QCOMPARE(lines[0], QStringLiteral("Spectrum\tµmol/L\tAbsorbance at 439.0 nm"));
         QCOMPARE(lines[1].split(QLatin1Char('\t')).size(), 3);
-        QCOMPARE(lines[1].section(QLatin1Char('\t'), 0, 1), QStringLiteral("Acenaphthene 01\t") + cell(FRMAN->StringGrid1, 0, 1));
-        QCOMPARE(lines[13], QStringLiteral("Unknown\t\t") + cell(FRMAN->StringGrid1, 12, 2));
+        QCOMPARE(lines[1].section(QLatin1Char('\t'), 0, 1), QStringLiteral("Acenaphthene 01\t") + cell(FRMAN->StringGrid1, 1, 1));
+        QCOMPARE(lines[13], QStringLiteral("Unknown\t\t") + cell(FRMAN->StringGrid1, 0, 2));
         QCOMPARE(lines[15], QStringLiteral("Compound\tWavelength (nm)\tε (L mol⁻¹ cm⁻¹)\tR²\tPoints"));
         QVERIFY(lines[18].startsWith(QStringLiteral("Perylene\t439.0\t")));
         QVERIFY(FRMAN->LabelH1->text().startsWith(QStringLiteral("Copied at 439.0 nm")));
