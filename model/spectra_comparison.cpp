@@ -19,17 +19,6 @@ std::uint8_t mixChannel(std::uint8_t from, std::uint8_t to, double share)
     return static_cast<std::uint8_t>(std::lround(from + (to - from) * share));
 }
 
-// A shade of a compound's colour: -1 is the lightest (towards white), 0 the colour itself, 1 the darkest.
-PlotColour shade(int material, double position)
-{
-    constexpr double Reach = 0.45;  // the lightest still reads on white, the darkest is not yet black
-    const PlotColour base = BaseColours[material - 1];
-    const std::uint8_t towards = position < 0 ? 0xFF : 0x00;
-    const double share = std::fabs(position) * Reach;
-    return {mixChannel(base.red, towards, share), mixChannel(base.green, towards, share),
-            mixChannel(base.blue, towards, share)};
-}
-
 std::string slotName(int material, int slot)
 {
     std::string name(MaterialName(material));
@@ -55,11 +44,22 @@ void colourByConcentration(std::vector<ComparedSpectrum*>& ofCompound)
     const std::size_t n = ofCompound.size();
     for (std::size_t i = 0; i < n; ++i) {
         const double position = n == 1 ? 0.0 : -1.0 + 2.0 * static_cast<double>(i) / static_cast<double>(n - 1);
-        ofCompound[i]->colour = shade(ofCompound[i]->material, position);
+        ofCompound[i]->colour = CompoundShade(ofCompound[i]->material, position);
     }
 }
 
 } // namespace
+
+// A shade of a compound's colour: -1 is the lightest (towards white), 0 the colour itself, 1 the darkest.
+PlotColour CompoundShade(int material, double position)
+{
+    constexpr double Reach = 0.45;  // the lightest still reads on white, the darkest is not yet black
+    const PlotColour base = BaseColours[material - 1];
+    const std::uint8_t towards = position < 0 ? 0xFF : 0x00;
+    const double share = std::fabs(position) * Reach;
+    return {mixChannel(base.red, towards, share), mixChannel(base.green, towards, share),
+            mixChannel(base.blue, towards, share)};
+}
 
 LineStyle CompoundLineStyle(int material)
 {

@@ -26,6 +26,8 @@ struct PlotColour {
 // Each compound's colour at the middle of its shades (1..3), and the Unknown's.
 PlotColour CompoundColour(int material);
 inline constexpr PlotColour UnknownColour{0, 0, 0};
+// A shade of a compound's colour (1..3): -1 is the lightest (towards white), 0 the colour itself, 1 the darkest.
+PlotColour CompoundShade(int material, double position);
 
 // How a compound's lines are drawn beside their colour, so that colour is never the only cue: a dash
 // pattern for its spectra and its calibration line, a marker for its calibration points. The Unknown is

@@ -267,6 +267,8 @@ void TFRMAN::placeControls()
     StringGrid1->setGeometry(8, H - 218, 290 + more, 182);
     PaintBox2->setGeometry(306 + more, H - 218, W - 314 - more, 112);
     StringGrid2->setGeometry(306 + more, H - 102, W - 314 - more, 66);
+    StringGrid1->setColumnWidth(0, 112 + more);  // the names first get what is more
+    StringGrid2->setColumnWidth(0, 96 + more);
     ButtonM1->setGeometry(8, H - 30, 100, 25);
     ButtonM2->setGeometry(W - 108, H - 30, 100, 25);
 }

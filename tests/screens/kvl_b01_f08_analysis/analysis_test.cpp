@@ -9,6 +9,7 @@
 #include "screens/kvl_b01_f07_measurement/kvl_b01_f07_measurement.h"
 #include "screens/kvl_b01_f08_analysis/kvl_b01_f08_analysis.h"
 #include "tools/careful_student/careful_student.h"
+#include "tests/support/colour_vision.h"
 #include "tests/support/screen_test_support.h"
 
 #include <QAccessible>
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QHeaderView>
 #include <QTest>
 
@@ -77,6 +79,49 @@ private slots:
         SetAnnouncementHandler({});
         dialogs.reset();
         dir.reset();
+    }
+
+    // Twelve dilutions and the Unknown: the Unknown's row is the first and in view, and the spectra grow
+    // with the screen (back to the others' layout at 620 x 500). With VISTREL_SHOT_DIR set, the screen is
+    // also written there as seen (analysis-colour.png) and as a tritanope sees it (analysis-tritan.png).
+    void twelveDilutionsAndTheUnknownOnAScreenThatGrows()
+    {
+        ShowScreen(ScreenId::Export);
+        ClickButton(FRMEX, "ButtonS1");  // Select all
+        ClickButton(FRMEX, "ButtonM3");
+        QTableWidget* table = FRMAN->StringGrid1;
+        QCOMPARE(table->rowCount(), 13);
+        QCOMPARE(cell(table, 0, 0), QStringLiteral("Unknown"));
+        QVERIFY(table->viewport()->rect().contains(table->visualItemRect(table->item(0, 2))));
+        const QSize opening = FRMAN->size();
+        const QSize plot = FRMAN->PaintBox1->size();
+        FRMAN->resize(opening + QSize(140, 100));
+        QCOMPARE(FRMAN->PaintBox1->size(), plot + QSize(140, 100));
+        QCOMPARE(FRMAN->PaintBox1->Picture.size(), FRMAN->PaintBox1->size());
+        QVERIFY(FRMAN->ButtonM2->geometry().right() < FRMAN->width());
+        FRMAN->resize(620, 500);
+        QCOMPARE(FRMAN->PaintBox1->geometry(), QRect(8, 8, 604, 240));
+        QCOMPARE(FRMAN->StringGrid1->geometry(), QRect(8, 282, 290, 182));
+        QCOMPARE(FRMAN->ButtonM2->geometry(), QRect(512, 470, 100, 25));
+        FRMAN->resize(opening);
+        typeAndEnter(FRMAN->EditW1, QStringLiteral("359"));
+
+        if (const QByteArray dir = qgetenv("VISTREL_SHOT_DIR"); !dir.isEmpty()) {
+            const QImage seen = FRMAN->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QImage tritan = seen;
+            for (int y = 0; y < tritan.height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(tritan.scanLine(y));
+                for (int x = 0; x < tritan.width(); ++x) {
+                    const Rgb8 c = Simulate(ColourVision::Tritan, {static_cast<std::uint8_t>(qRed(line[x])),
+                                                                   static_cast<std::uint8_t>(qGreen(line[x])),
+                                                                   static_cast<std::uint8_t>(qBlue(line[x]))});
+                    line[x] = qRgb(c.r, c.g, c.b);
+                }
+            }
+            QVERIFY(seen.save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("analysis-colour.png"))));
+            QVERIFY(tritan.save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("analysis-tritan.png"))));
+        }
+        ClickButton(FRMAN, "ButtonM2");
     }
 
     void formHasItsCaptionSizeAndNamedControls()
