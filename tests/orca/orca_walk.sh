@@ -178,9 +178,10 @@ settle() {
 }
 
 # Tab (or $3, e.g. shift+Tab) until Orca says something matching $1, at most $2 presses; the walk's way of
-# finding a control by what it is heard as.
+# finding a control by what it is heard as. Not found, the walk ends, unless $4 names the promise (1 to 5)
+# a control that cannot be reached breaks: then that is a failed check and the walk goes on.
 tab_to() {
-  local pattern=$1 limit=${2:-30} key=${3:-Tab} i pressed
+  local pattern=$1 limit=${2:-30} key=${3:-Tab} item=${4:-} i pressed
   for ((i = 0; i < limit; i++)); do
     keys "$key"
     pressed=$mark
@@ -191,9 +192,33 @@ tab_to() {
       return 0
     fi
   done
+  if [ -n "$item" ]; then
+    checks=$((checks + 1))
+    echo "FAIL [$item] no control is heard as /$pattern/ (Tab does not reach it)"
+    failures+=("[$item] no control heard as /$pattern/")
+    failed_items[$item]=1
+    return 1
+  fi
   echo "walk: no control heard as /$pattern/ after $limit presses of $key; last heard:" >&2
   spoken | tail -8 >&2
   exit 1
+}
+
+# A check of promise $1: what matches $3 is said exactly once after the last key.
+expect_once() {
+  local item=$1 what=$2 pattern=$3 n
+  checks=$((checks + 1))
+  heard "$pattern" 6
+  settle
+  n=$(spoken | tail -n +$((mark + 1)) | grep -caE -- "$pattern")
+  if [ "$n" = 1 ]; then
+    echo "ok   [$item] $what"
+  else
+    echo "FAIL [$item] $what: said $n times, not once:"
+    spoken | tail -n +$((mark + 1)) | head -12 | sed 's/^/       /'
+    failures+=("[$item] $what")
+    failed_items[$item]=1
+  fi
 }
 
 # Waits for the named window of the program and gives it the keyboard (there is no window manager).
@@ -257,7 +282,7 @@ keys End
 sleep 1  # the student lets the balance run
 tab_to "Stop adding solute" 10 shift+Tab
 keys space
-expect 1 "the weight when adding solute stops" "[0-9]+\.[0-9]{2} mg"
+expect_once 1 "the weight when adding solute stops, once" "^'(notification )?[0-9]+\.[0-9]{2} mg"
 keys Tab
 expect 1 "the weight at its OK" "OK.*[0-9]+\.[0-9]{2} mg|[0-9]+\.[0-9]{2} mg.*OK"
 keys space
@@ -272,7 +297,7 @@ expect 1 "the fill when filling stops, against the mark" "[0-9]+\.[0-9]+ ml, (ju
 keys Tab
 expect 1 "the fill at its OK" "[0-9]+\.[0-9]+ ml, (just |well )?(below|above|on) the mark"
 keys space
-tab_to "flask with [0-9.]+ mg of solute, filled to [0-9.]+ ml"
+tab_to "flask with [0-9.]+ mg of solute, filled to [0-9.]+ ml" 12 Tab 1
 tab_to "Save and Return"
 keys space
 window "Session Control"
@@ -322,7 +347,7 @@ tab_to "Fast"
 expect_not 5 "a round button's group is not said again after it" "radio button.*\| 'Scan Speed"
 tab_to "^'Scan push button"
 keys space
-expect 3 "the scan's start" "Scanning 300 to 500 nm, Fast"
+expect_once 3 "the scan's start, once" "Scanning 300 to 500 nm, Fast"
 expect 3 "the button's new caption under the focus" "Stop"
 expect 3 "the scan's end" "Scan finished"
 expect 3 "the button's caption after the scan" "Clear"
@@ -371,7 +396,7 @@ keys space
 window "Session Control"
 
 # --- The Unknown --------------------------------------------------------------------------------------
-tab_to "Sample Anthracene" 30
+tab_to "Sample Anthracene|Step 1 - Select the sample" 30
 keys Down
 expect 2 "the compound list at Down again" "Perylene"
 keys Down
@@ -412,7 +437,11 @@ keys space
 window "Analysis"
 expect 4 "the Analysis plot says every ticked spectrum's reading" "Anthracene 01 .*Unknown"
 tab_to "table" 10
-expect 5 "a table says its current cell on entry" "Anthracene 01|Unknown|row 1"
+expect 5 "a table says its current cell on entry" "^'Unknown\.?'"
+keys Down
+expect 5 "the arrow moves to a cell that is said" "^'Anthracene 01\.?'"
+keys Right
+expect 1 "the concentration where the screen shows it (the dilution's row)" "µmol/L column header [0-9]+\.[0-9]{2}"
 
 echo "walk took $(( $(date +%s) - start )) s; $checks checks, ${#failures[@]} failed"
 if [ ${#failures[@]} -gt 0 ]; then
