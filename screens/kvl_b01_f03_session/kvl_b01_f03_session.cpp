@@ -143,9 +143,8 @@ TFRMSC::TFRMSC()
     // What a screen reader says of the controls whose caption is not enough.
     NameByLabel(EditA1, LabelA1);
     NameByLabel(EditA2, LabelA2);
-    // The advice panel is read by Tab too (its last stop), as a read-only text.
+    // The advice panel is read by Tab too (the screen's last stop): a screen reader says its text.
     LabelM1->setFocusPolicy(Qt::TabFocus);
-    Describe(LabelM1, QStringLiteral("Advice"));
     MakeSpokenList(ComboBoxB1);
     MakeSpokenList(ComboBoxC1);
     describeSteps(*this);

@@ -128,6 +128,7 @@ TFRMME::TFRMME()
     Label5 = MakeLabel(Panel1, "Label5", "", 10, 10, 584, 330);
     Label5->setText(Text(HelpText()));
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label5->setFocusPolicy(Qt::TabFocus);  // the advice is read by Tab too: a screen reader says its text
 
     CheckGroup1 = Named(new QGroupBox(QStringLiteral("Lamps On/Off"), this), "CheckGroup1", 9, 400, 100, 73);
     CheckBoxL1 = Named(new QCheckBox(QStringLiteral(" Ultraviolet"), CheckGroup1), "CheckBoxL1", 8, 20, 88, 19);

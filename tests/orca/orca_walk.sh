@@ -95,8 +95,18 @@ done
 /usr/bin/python3 "$(dirname "$0")/orca_line_log.py" "$log" --user-prefs "$XDG_DATA_HOME/orca" >"$work/orca.out" 2>&1 &
 pids=($! "$speechd_pid")
 
-# The lines Orca has spoken, one a line, as "'text'".
-spoken() { grep -aE "SPEECH OUTPUT: '" "$log" | sed -E "s/^[0-9:.]+ - SPEECH OUTPUT: '(.*)' ?\{.*$/'\1'/"; }
+# The lines Orca has spoken, one a line, as "'text'" (a text of several lines joined by spaces).
+spoken() {
+  awk '
+    function done(r) { sub(/ ?[{][^{}]*[}]$/, "", r); print r }
+    /SPEECH OUTPUT: \x27/ {
+      r = $0; sub(/^.*SPEECH OUTPUT: /, "", r)
+      if (r ~ /\x27 ?[{][^{}]*[}]$/) done(r); else open = 1
+      next
+    }
+    open { r = r " " $0; if ($0 ~ /\x27 ?[{][^{}]*[}]$/) { done(r); open = 0 } }
+  ' "$log"
+}
 count() { spoken | wc -l; }
 
 mark=0
@@ -165,12 +175,12 @@ keys() {
   done
 }
 
-# Waits until Orca has said nothing new for a third of a second (at most 3 s): what a key caused is said.
+# Waits until Orca has said nothing new for a fifth of a second (at most 2 s): what a key caused is said.
 settle() {
   local before now i
   before=$(count)
   for ((i = 0; i < 10; i++)); do
-    sleep 0.3
+    sleep 0.2
     now=$(count)
     [ "$now" = "$before" ] && return 0
     before=$now
@@ -247,6 +257,8 @@ mark=$(count)
 window "Session Control"
 heard "Session Control" 20 || die "Orca never heard the Session Control screen: $(spoken | tail -5)"
 keys type:kim01 Tab type:Secret7
+tab_to "ADVICE FOR DEMO" 12 Tab 5
+expect 5 "the advice panel is read" "leave the \"?Password\"? blank"
 tab_to "Student Login"
 keys space
 expect 5 "the student's name at login" "Kim Lee"
@@ -334,6 +346,7 @@ window "Session Control"
 tab_to "measure the spectrum of dilution 01 of Anthracene"
 keys Return
 window "Measurement"
+tab_to "These buttons allow you to place a cuvette" 14 Tab 5
 tab_to "Ultraviolet lamp"
 if spoken | tail -3 | grep -qaE "not checked"; then keys space; fi
 tab_to "Visible lamp"
