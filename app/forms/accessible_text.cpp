@@ -55,6 +55,15 @@ QSet<const QObject*>& spokenLists()
     return lists;
 }
 
+// The part of `all` from one offset to another, held to the text (an end of -1 is its end).
+QString substring(const QString& all, int startOffset, int endOffset)
+{
+    const int size = static_cast<int>(all.size());
+    startOffset = std::clamp(startOffset, 0, size);
+    endOffset = endOffset < 0 ? size : std::clamp(endOffset, startOffset, size);
+    return all.mid(startOffset, endOffset - startOffset);
+}
+
 // A text that can be read but not edited: the shown value of a list or a plot, one line.
 class ReadOnlyText : public QAccessibleTextInterface {
 public:
@@ -67,13 +76,7 @@ public:
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override
-    {
-        const QString all = shownText();
-        startOffset = std::clamp(startOffset, 0, static_cast<int>(all.size()));
-        endOffset = endOffset < 0 ? static_cast<int>(all.size()) : std::clamp(endOffset, startOffset, static_cast<int>(all.size()));
-        return all.mid(startOffset, endOffset - startOffset);
-    }
+    QString text(int startOffset, int endOffset) const override { return substring(shownText(), startOffset, endOffset); }
     int characterCount() const override { return static_cast<int>(shownText().size()); }
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
@@ -172,13 +175,7 @@ public:
     }
     int cursorPosition() const override { return edit()->cursorPosition(); }
     void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
-    QString text(int startOffset, int endOffset) const override
-    {
-        const QString all = shown();
-        startOffset = std::clamp(startOffset, 0, static_cast<int>(all.size()));
-        endOffset = endOffset < 0 ? static_cast<int>(all.size()) : std::clamp(endOffset, startOffset, static_cast<int>(all.size()));
-        return all.mid(startOffset, endOffset - startOffset);
-    }
+    QString text(int startOffset, int endOffset) const override { return substring(shown(), startOffset, endOffset); }
     int characterCount() const override { return static_cast<int>(shown().size()); }
     QRect characterRect(int offset) const override
     {

@@ -132,17 +132,22 @@ heard() {
   done
 }
 
+# A failed check of promise $1 that $2 names; the lines spoken since the mark follow ($3 says why).
+fail() {
+  echo "FAIL [$1] $2: $3"
+  spoken | tail -n +$((mark + 1)) | head -20 | sed 's/^/       /'
+  failures+=("[$1] $2")
+  failed_items[$1]=1
+}
+
 # A check of promise $1 (1 to 5): $2 says what the student should hear, $3 is the pattern it is heard by.
 expect() {
-  local item=$1 what=$2 pattern=$3 limit=${4:-6} from=$mark
+  local item=$1 what=$2 pattern=$3 limit=${4:-6}
   checks=$((checks + 1))
   if heard "$pattern" "$limit"; then
     echo "ok   [$item] $what"
   else
-    echo "FAIL [$item] $what: nothing spoken matched /$pattern/; heard:"
-    spoken | tail -n +$((from + 1)) | head -20 | sed 's/^/       /'
-    failures+=("[$item] $what")
-    failed_items[$item]=1
+    fail "$item" "$what" "nothing spoken matched /$pattern/; heard:"
   fi
 }
 
@@ -153,10 +158,7 @@ expect_not() {
   sleep 0.3
   text=$(spoken | tail -n +$((mark + 1)) | paste -sd'|' | sed 's/|/ | /g')
   if grep -qaE -- "$pattern" <<<"$text"; then
-    echo "FAIL [$item] $what: heard /$pattern/ in:"
-    sed 's/^/       /' <<<"$text" | head -20
-    failures+=("[$item] $what")
-    failed_items[$item]=1
+    fail "$item" "$what" "heard /$pattern/ in:"
   else
     echo "ok   [$item] $what"
   fi
@@ -204,9 +206,7 @@ tab_to() {
   done
   if [ -n "$item" ]; then
     checks=$((checks + 1))
-    echo "FAIL [$item] no control is heard as /$pattern/ (Tab does not reach it)"
-    failures+=("[$item] no control heard as /$pattern/")
-    failed_items[$item]=1
+    fail "$item" "no control is heard as /$pattern/" "Tab does not reach it"
     return 1
   fi
   echo "walk: no control heard as /$pattern/ after $limit presses of $key; last heard:" >&2
@@ -224,10 +224,7 @@ expect_once() {
   if [ "$n" = 1 ]; then
     echo "ok   [$item] $what"
   else
-    echo "FAIL [$item] $what: said $n times, not once:"
-    spoken | tail -n +$((mark + 1)) | head -12 | sed 's/^/       /'
-    failures+=("[$item] $what")
-    failed_items[$item]=1
+    fail "$item" "$what" "said $n times, not once:"
   fi
 }
 
@@ -268,9 +265,7 @@ expect 2 "the compound list says the new choice at Down" "Anthracene"
 sleep 1
 checks=$((checks + 1))
 if tail -n +"$logmark" "$log" | grep -qa "Pruning event queue"; then
-  echo "FAIL [2] one choice does not flood the bus: Orca pruned its event queue"
-  failures+=("[2] one choice does not flood the bus")
-  failed_items[2]=1
+  fail 2 "one choice does not flood the bus" "Orca pruned its event queue"
 else
   echo "ok   [2] one choice does not flood the bus"
 fi
@@ -290,8 +285,8 @@ keys space
 expect 1 "Add solute is offered" "Add solute"
 keys space
 tab_to "Speed of adding"
-keys End
-sleep 1  # the student lets the balance run
+keys End Left Left Left Left Left  # the middle of the scale
+sleep 1.5  # the student lets the balance run
 tab_to "Stop adding solute" 10 shift+Tab
 keys space
 expect_once 1 "the weight when adding solute stops, once" "^'(notification )?[0-9]+\.[0-9]{2} mg"
