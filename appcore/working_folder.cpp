@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-QString ChooseWorkingFolder(const QStringList& args)
+QString ChooseWorkingFolder(const QStringList& args, bool makeMissing)
 {
     const int at = args.indexOf(QStringLiteral("-C"));
     if (at >= 0 && at + 1 < args.size())
@@ -16,7 +16,8 @@ QString ChooseWorkingFolder(const QStringList& args)
         return QDir::currentPath();
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
         + QStringLiteral("/vistrel");
-    QDir().mkpath(data);
+    if (makeMissing)
+        QDir().mkpath(data);
     return data;
 }
 

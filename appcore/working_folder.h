@@ -5,8 +5,9 @@
 #include <QStringList>
 
 // The folder named by -C DIR; else the current folder when it holds Sessions; else the per-user data
-// folder (made when missing, so a program started from the desktop can save).
-QString ChooseWorkingFolder(const QStringList& args);
+// folder, made when missing unless `makeMissing` is false (so a program started from the desktop can
+// save, while a tool that only looks makes nothing).
+QString ChooseWorkingFolder(const QStringList& args, bool makeMissing = true);
 
 // In the current folder: when there is no Sessions yet, makes it and puts the demonstration session
 // DEMO in it, so the advice text's promise holds on a first start. A folder that already holds Sessions

@@ -183,9 +183,12 @@ bool WriteTextRecord(const GenerationTexts& texts)
 {
     // A text record nobody can find is worse than a message: say so instead of failing silently.
     const std::string name = SessionFileNameWithExtension(texts.reference, ".txt");
+    // It holds the password and the Unknown's composition: the teacher's alone, wherever it is written.
+    WriteOptions teachersOnly;
+    teachersOnly.ownerOnly = true;
     WriteOutcome written;
     if (!name.empty())
-        written = WriteFileAtomically(name, TextRecordContent(texts));
+        written = WriteFileAtomically(name, TextRecordContent(texts), teachersOnly);
     if (!written)
         NoticeBox(FileCreationFailedNotice(written.problem));
     return written.written;

@@ -56,7 +56,8 @@ GenerationResult GenerateSession(const GenerationTexts& texts,
                                  ExistingWork existing = ExistingWork::Ask);
 
 // Writes the twelve-line text record Sessions/<reference>.txt (CR LF line ends, replacing an earlier one)
-// from the texts as the edits now show them. Shows "File creation failed." when it cannot be written.
+// from the texts as the edits now show them. Shows "File creation failed." when it cannot be written. It
+// is created 0600 and an earlier one of the user's loses any group and other rights: it holds the password.
 bool WriteTextRecord(const GenerationTexts& texts);
 // The bytes of the text record, as WriteTextRecord writes them.
 std::string TextRecordContent(const GenerationTexts& texts);

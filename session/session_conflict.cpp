@@ -107,9 +107,18 @@ SavePreparation PrepareSessionSave(const std::string& path)
 {
     if (memory.file.empty() || absoluteName(path) != memory.file)
         return SavePreparation::Ready;
+    // Compared only when no rewrite of it is under way: a killed one is mended first, and a running
+    // one is waited for and then kept out while the file is read, so a conflict copy is one whole version.
+    if (MayHaveJournal(path)) {
+        const RollBack rollBack = RollBackInterruptedRewrite(path);
+        if (rollBack == RollBack::Busy || rollBack == RollBack::Failed)
+            return SavePreparation::Unreadable;
+    }
     FileForReading file(path);
     if (!file.IsOpen())
         return file.OpenError() == ENOENT ? SavePreparation::Ready : SavePreparation::Unreadable;
+    if (!file.WaitForWriters())
+        return SavePreparation::Unreadable;
     if (memory.stamp && file.Stamp() == *memory.stamp)
         return SavePreparation::Ready;  // the very version read
     // Only a plain file holds a version to keep: a folder, device or pipe under that name is left to the

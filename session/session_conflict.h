@@ -46,7 +46,9 @@ enum class SavePreparation {
 };
 // Before a save to `path`: when the file there is not what this program last read or wrote of it,
 // keeps it as a conflict copy with the file's own mode and group. A file this program never read or
-// wrote is replaced as before (the supervisor's generation); one that is gone is nothing to lose.
+// wrote is replaced as before (the supervisor's generation); one that is gone is nothing to lose. The
+// file is compared only when no rewrite of it is under way (a killed one is mended first, a running one
+// waited for and kept out during the read), so a conflict copy is always one save's whole version.
 SavePreparation PrepareSessionSave(const std::string& path);
 // After a successful save of `bytes` to `path`: remembers them, and gives the notice that names a
 // conflict copy kept for this file and not yet told.

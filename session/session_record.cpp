@@ -81,8 +81,7 @@ bool readOneRecord(FileForReading& file, SessionRecord& into)
     const FileStamp& stamp = file.Stamp();
     if (!file.IsOpen() || !stamp.regular || stamp.size != static_cast<std::int64_t>(sizeof(SessionRecord)))
         return false;
-    char oneMore = 0;
-    if (file.ReadInto(&into, sizeof(SessionRecord)) != sizeof(SessionRecord) || file.ReadInto(&oneMore, 1) != 0) {
+    if (!file.ReadExactly(&into, sizeof(SessionRecord))) {
         std::memset(static_cast<void*>(&into), 0, sizeof into);
         return false;
     }
@@ -95,6 +94,14 @@ bool LoadRecordFile(const std::string& path, SessionRecord& into)
     if (path.empty())
         return false;
     FileForReading file(path);
+    // Read only when no rewrite of it is under way or was cut short: as its writer would see it.
+    if (!file.WaitForWriters())
+        return false;
+    if (MayHaveJournal(path)) {
+        const RewriteState state = LookForInterruptedRewrite(path).state;
+        if (state == RewriteState::UnderWay || state == RewriteState::CutShort)
+            return false;
+    }
     return readOneRecord(file, into);
 }
 
@@ -124,19 +131,33 @@ LoadOutcome LoadSession(std::string_view typedReference)
     const std::string name = SessionFileName(typedReference);
     if (name.empty())
         return LoadOutcome::Missing;
-    // A rewrite killed halfway is undone before the file is read; one that cannot be undone leaves a
-    // file that may be torn, which is never taken for a session.
-    const RollBack rollBack = RollBackInterruptedRewrite(name);
-    if (rollBack == RollBack::Busy || rollBack == RollBack::Failed)
+    // Held for reading, so that no rewrite starts under this read; a rewrite killed halfway is undone
+    // before the file is read (one that cannot be undone leaves a file that may be torn, which is never
+    // taken for a session). Almost always a look at the journal's names says there is none.
+    std::optional<FileForReading> file(std::in_place, name, false);
+    bool mayHaveJournal = file->IsOpen();
+    if (file->OpenError() == ELOOP)
+        file.emplace(name);  // the name is a link: its journal is looked for the whole way
+    else
+        mayHaveJournal = mayHaveJournal && MayHaveJournal(name, true);
+    if (file->IsOpen() && !file->WaitForWriters())
         return LoadOutcome::Damaged;
-    FileForReading file(name);
-    if (!file.IsOpen())
-        return file.OpenError() == ENOENT || file.OpenError() == ENOTDIR ? LoadOutcome::Missing : LoadOutcome::Damaged;
-    if (!readOneRecord(file, Record))
+    if (file->IsOpen() && mayHaveJournal) {
+        file.reset();  // its lock would keep out the roll-back
+        const RollBack rollBack = RollBackInterruptedRewrite(name);
+        if (rollBack == RollBack::Busy || rollBack == RollBack::Failed)
+            return LoadOutcome::Damaged;
+        file.emplace(name);
+        if (file->IsOpen() && !file->WaitForWriters())
+            return LoadOutcome::Damaged;
+    }
+    if (!file->IsOpen())
+        return file->OpenError() == ENOENT || file->OpenError() == ENOTDIR ? LoadOutcome::Missing : LoadOutcome::Damaged;
+    if (!readOneRecord(*file, Record))
         return LoadOutcome::Damaged;
     // A file last saved a while ago is known again by its stamp; one saved just now by its bytes, as a
     // change in the same tick of the file system's clock might leave the stamp as it was.
-    const FileStamp& stamp = file.Stamp();
+    const FileStamp& stamp = file->Stamp();
     if (StampIsSettled(stamp, std::time(nullptr)))
         RememberSessionFileStamp(name, stamp);
     else

@@ -144,7 +144,9 @@ enum class LoadOutcome {
 // killed in-place rewrite is put back first (RollBackInterruptedRewrite).
 LoadOutcome LoadSession(std::string_view typedReference);
 // Loads a record from an exact path into `into`; false (and `into` unchanged) when the file cannot be
-// opened or read, is not a plain file, or is not exactly one record long.
+// opened or read, is not a plain file, or is not exactly one record long, and when an in-place rewrite of
+// it is under way or was cut short (LookForInterruptedRewrite): it changes nothing, so it never reads a
+// file its writer would first mend.
 bool LoadRecordFile(const std::string& path, SessionRecord& into);
 // True when the file at `path` could be taken for a session: a plain file at least one record long,
 // with the zero bytes every record holds (a text file such as a report has none).

@@ -5,6 +5,7 @@
 namespace {
 struct Made {
     std::string sessionFile;   // absolute name of the session file whose record was kept
+    std::string reference;     // and the session's reference: a reference that names no file has none
     std::string recoveryFile;  // where
 };
 Made made;
@@ -32,9 +33,11 @@ std::optional<std::string> KeepRecoveredRecord(const std::string& sessionFile, s
 {
     if (UserDataFolder().empty() || !MakeFolders(UserDataFolder() + "/Recovered", 0700))
         return std::nullopt;
-    const std::string session = InWorkingFolder(sessionFile);
+    // One session's alone: the same session file and the same reference (two references that name no
+    // file share the empty name).
+    const std::string session = sessionFile.empty() ? std::string() : InWorkingFolder(sessionFile);
     std::string name;
-    if (!made.recoveryFile.empty() && made.sessionFile == session) {
+    if (!made.recoveryFile.empty() && made.sessionFile == session && made.reference == reference) {
         name = made.recoveryFile;
     } else {
         const std::time_t now = std::time(nullptr);
@@ -47,7 +50,7 @@ std::optional<std::string> KeepRecoveredRecord(const std::string& sessionFile, s
     privateFile.plainFileOnly = true;
     if (name.empty() || !WriteFileAtomically(name, bytes, privateFile))
         return std::nullopt;
-    made = {session, name};
+    made = {session, std::string(reference), name};
     return name;
 }
 

@@ -14,7 +14,8 @@ std::string RecoveryFileName(std::string_view reference, std::time_t when, int a
 
 // Keeps `bytes`, the record meant for the session file `sessionFile`, in a recovery file of mode 0600
 // (folders made 0700 where missing) and gives its name; nothing when it could not be kept. Later failed
-// saves of the same session file in this run rewrite that same recovery file with the newer record.
+// saves of the same session (the same session file and reference) in this run rewrite that same
+// recovery file with the newer record; any other session's failed save gets a file of its own.
 std::optional<std::string> KeepRecoveredRecord(const std::string& sessionFile, std::string_view reference,
                                                std::string_view bytes);
 

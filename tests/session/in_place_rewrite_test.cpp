@@ -1,6 +1,6 @@
-// The in-place road's backup as a hot journal: a backup left by a rewrite that did not finish is put
-// back before the file is read or written again; only the user's own backup (or the file owner's) is
-// used, and a rewrite still running is waited for, never undone under its feet.
+// The in-place road's journal: one left by a rewrite that was killed is put back before the file is read
+// or written again; only the user's own journal (or the file owner's) is used, and a rewrite still
+// running is waited for, never undone under its feet.
 #include "session/file_io.h"
 #include "session/session_record.h"
 #include "tests/support/other_user.h"
@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -20,22 +21,27 @@ namespace fs = std::filesystem;
 
 namespace {
 const std::string Old = "the old content, whole\r\n";
-const std::string Torn = "the new con";
+const std::string Newer = "the new one\r\n";  // shorter: the rewrite cuts the file at the end
 
-// A rewrite that stopped halfway: the file torn, its synced backup beside it.
-void tornWithBackupBeside(const fs::path& file)
+// A rewrite in place that was killed halfway: the file torn, its synced journal beside it.
+void killedRewrite(const fs::path& file)
 {
-    WriteFileBytes(file, Torn);
-    WriteFileBytes(file.parent_path() / ("." + file.filename().string() + ".backup"), Old);
+    WriteFileBytes(file, Old);
+    ASSERT_TRUE(KillWriteHalfway(file.string(), [&] { WriteFileAtomically(file.string(), Newer); }, true));
+    ASSERT_NE(ReadFileBytes(file), Old);
+    ASSERT_NE(ReadFileBytes(file), Newer);
+    ASSERT_TRUE(fs::exists(file.parent_path() / ("." + file.filename().string() + ".journal")));
 }
 
 std::size_t entriesIn(const fs::path& folder)
 {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
+
+std::string recordBytes() { return std::string(reinterpret_cast<const char*>(&Record), sizeof Record); }
 } // namespace
 
-TEST(InPlaceRewrite, AKilledRewritesBackupIsPutBackBeforeTheFileIsRead)
+TEST(InPlaceRewrite, AKilledRewritesJournalIsPutBackBeforeTheFileIsRead)
 {
     ScratchDirectory dir;
     RecordingDialogs dialogs;
@@ -43,22 +49,25 @@ TEST(InPlaceRewrite, AKilledRewritesBackupIsPutBackBeforeTheFileIsRead)
     ResetMeasurements();
     Record.reference.assign("ANN");
     Record.password.assign("pw");
-    const std::string whole(reinterpret_cast<const char*>(&Record), sizeof Record);
-    WriteFileBytes(dir.sessions() / "ANN.kvl", whole.substr(0, 1000));  // torn by the kill
-    WriteFileBytes(dir.sessions() / ".ANN.kvl.backup", whole);
+    const std::string whole = recordBytes();
+    ASSERT_TRUE(SaveSession());
+    Record.stockPrepared[0] = 1;
+    std::fill_n(Record.unknownTransmittance, SpectrumPoints, 0.5f);  // at the end: a cut leaves it old
+    ASSERT_TRUE(KillWriteHalfway("Sessions/ANN.kvl", [] { SaveSession(); }, true));
+    ASSERT_NE(ReadFileBytes(dir.sessions() / "ANN.kvl"), whole);  // torn by the kill
 
     std::memset(&Record, 0, sizeof Record);
     EXPECT_EQ(LoadSession("ANN"), LoadOutcome::Loaded);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&Record), sizeof Record), whole);
-    EXPECT_EQ(ReadFileBytes(dir.sessions() / "ANN.kvl"), whole);
-    EXPECT_EQ(entriesIn(dir.sessions()), 1u);  // the backup is gone
+    EXPECT_TRUE(recordBytes() == whole);
+    EXPECT_TRUE(ReadFileBytes(dir.sessions() / "ANN.kvl") == whole);
+    EXPECT_EQ(entriesIn(dir.sessions()), 1u);  // the journal is gone
 }
 
 TEST(InPlaceRewrite, AWriteFirstPutsBackWhatAKilledRewriteLeft)
 {
-    // Else the old backup would later stand in for the content written now.
+    // Else the old journal would later stand in for the content written now.
     ScratchDirectory dir;
-    tornWithBackupBeside(dir.path() / "report.csv");
+    killedRewrite(dir.path() / "report.csv");
     ASSERT_TRUE(WriteFileAtomically((dir.path() / "report.csv").string(), "newer\r\n"));
     EXPECT_EQ(RollBackInterruptedRewrite((dir.path() / "report.csv").string()), RollBack::NothingToDo);
     EXPECT_EQ(ReadFileBytes(dir.path() / "report.csv"), "newer\r\n");
@@ -69,50 +78,53 @@ TEST(InPlaceRewrite, ARewriteStillRunningIsNotUndone)
 {
     ScratchDirectory dir;
     const fs::path file = dir.path() / "report.csv";
-    tornWithBackupBeside(file);
-    // The running rewrite holds its backup locked while its descriptor is open.
-    const int running = ::open((dir.path() / ".report.csv.backup").c_str(), O_RDWR);
+    killedRewrite(file);
+    const std::string torn = ReadFileBytes(file);
+    // The running rewrite holds its journal locked while its descriptor is open.
+    const int running = ::open((dir.path() / ".report.csv.journal").c_str(), O_RDWR);
     ASSERT_GE(running, 0);
     struct flock lock {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
     ASSERT_EQ(::fcntl(running, F_OFD_SETLK, &lock), 0);
     EXPECT_EQ(RollBackInterruptedRewrite(file.string()), RollBack::Busy);
-    EXPECT_EQ(ReadFileBytes(file), Torn);
+    EXPECT_EQ(ReadFileBytes(file), torn);
     ::close(running);  // the program died: now it is a hot journal
     EXPECT_EQ(RollBackInterruptedRewrite(file.string()), RollBack::PutBack);
     EXPECT_EQ(ReadFileBytes(file), Old);
 }
 
-TEST(InPlaceRewrite, AnotherUsersBackupIsNeverUsed)
+TEST(InPlaceRewrite, AnotherUsersJournalIsNeverUsed)
 {
-    // Eve leaves a "backup" beside Ann's file: putting it back would let her write Ann's session.
+    // Eve leaves a journal beside Ann's file: putting it back would let her write Ann's session.
     const std::string report = InChildAsUser(
         [] {
+            const std::string torn = ReadFileBytes("Sessions/ANN.kvl");
             if (RollBackInterruptedRewrite("Sessions/ANN.kvl") != RollBack::NothingToDo)
-                return std::string("another user's backup was used");
-            if (ReadFileBytes("Sessions/ANN.kvl") != Torn)
+                return std::string("another user's journal was used");
+            if (ReadFileBytes("Sessions/ANN.kvl") != torn)
                 return std::string("the file changed");
             return std::string();
         },
         [] {
             fs::create_directories("Sessions");
             ::chmod("Sessions", 01777);
-            tornWithBackupBeside(fs::path("Sessions") / "ANN.kvl");
+            killedRewrite(fs::path("Sessions") / "ANN.kvl");
             GiveTo("Sessions/ANN.kvl", Nobody, NoGroup);
             ::chmod("Sessions/ANN.kvl", 0666);
-            GiveTo("Sessions/.ANN.kvl.backup", Eve, Eve);
+            GiveTo("Sessions/.ANN.kvl.journal", Eve, Eve);
         });
     if (report.rfind("SKIP: ", 0) == 0)
         GTEST_SKIP() << report.substr(6);
     EXPECT_EQ(report, "");
 }
 
-TEST(InPlaceRewrite, ABackupThatCouldNotBePutBackStaysForTheNextReader)
+TEST(InPlaceRewrite, AJournalThatCouldNotBePutBackStaysForTheNextReader)
 {
-    // The in-place road in a read-only folder (its backup in the data folder): the backup cannot be
-    // removed, and then putting the old content back fails too. The file holds the new content, but
-    // the backup is still there, and the next reader puts the old content back.
+    // The in-place road in a read-only folder (its journal in the data folder): the journal cannot be
+    // removed, and then putting the old content back fails too. The file holds the whole new content,
+    // which its writer never said was saved: the next reader leaves it and keeps the old content aside
+    // (a recovery file, as the folder takes no conflict copy).
     const std::string report = InChildAsUser([] {
         fs::create_directories("Sessions");
         WriteFileBytes("Sessions/report.csv", Old);
@@ -130,13 +142,17 @@ TEST(InPlaceRewrite, ABackupThatCouldNotBePutBackStaysForTheNextReader)
             failures += "reported written; ";
         const fs::path backups = DataFolderOfChild() / "vistrel" / "Backups";
         if (!fs::exists(backups) || fs::is_empty(backups))
-            failures += "no backup left for the next reader; ";
-        if (RollBackInterruptedRewrite("Sessions/report.csv") != RollBack::PutBack)
-            failures += "not put back; ";
-        if (ReadFileBytes("Sessions/report.csv") != Old)
-            failures += "the old content is not back; ";
-        if (!fs::is_empty(backups))
-            failures += "the backup stayed after it was put back; ";
+            failures += "no journal left for the next reader; ";
+        if (RollBackInterruptedRewrite("Sessions/report.csv") != RollBack::SetAside)
+            failures += "not set aside; ";
+        if (ReadFileBytes("Sessions/report.csv") != "new\r\n")
+            failures += "the whole new content was not left; ";
+        const fs::path recovered = DataFolderOfChild() / "vistrel" / "Recovered";
+        if (!fs::exists(recovered) || fs::is_empty(recovered)
+            || ReadFileBytes(fs::directory_iterator(recovered)->path()) != Old)
+            failures += "the old content was not kept aside; ";
+        if (fs::exists(backups) && !fs::is_empty(backups))
+            failures += "the journal stayed after it was set aside; ";
         return failures;
     });
     EXPECT_EQ(report, "");

@@ -91,15 +91,15 @@ std::string fileAfterTheNextLoad(Road road, const std::filesystem::path& file)
     return ReadFileBytes(file);
 }
 
-// A published backup (not a temporary file on its way to become one), beside or in the data folder.
+// A published journal (not a temporary file on its way to become one), beside or in the data folder.
 bool backupLeft(const std::filesystem::path& dir)
 {
     std::error_code ec;
-    if (std::filesystem::exists(dir / "Sessions/.KILLED.kvl.backup", ec))
+    if (std::filesystem::exists(dir / "Sessions/.KILLED.kvl.journal", ec))
         return true;
     for (std::filesystem::directory_iterator it(dir / "data/vistrel/Backups", ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name.front() != '.' && name.size() > 7 && name.compare(name.size() - 7, 7, ".backup") == 0)
+        if (name.front() != '.' && name.size() > 8 && name.compare(name.size() - 8, 8, ".journal") == 0)
             return true;
     }
     return false;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 inline constexpr uid_t Nobody = 65534;
 inline constexpr gid_t NoGroup = 65534;
@@ -32,3 +33,20 @@ gid_t SecondGroup();
 
 // As root: gives a file (never following a link) to `owner` and `group`; throws when it cannot.
 void GiveTo(const std::filesystem::path& path, uid_t owner, gid_t group);
+
+// A user of a class folder, for tests that run several: when the test runs as root, `body` runs in a
+// child process that has become `uid` (groups `groups`, the first its primary one) with HOME set to
+// `home` (made for it, XDG_DATA_HOME unset, so its data folder is home/.local/share/vistrel) and the
+// working folder `folder`. Gives back what the body returned, or what went wrong on the way.
+struct ClassUser {
+    uid_t uid;
+    std::vector<gid_t> groups;
+    std::filesystem::path home;
+};
+std::string RunAs(const ClassUser& user, const std::filesystem::path& folder, const std::function<std::string()>& body);
+
+// Runs `write` (a write of the file `path`: WriteFileAtomically, SaveSession) in a child process of
+// this user that is killed (as a power cut would stop it) once the file has begun to change: on the
+// in-place road, a rewrite cut short with its journal left. `refuseRenameRoad`: the folder refuses the
+// first temporary file, so even an owner rewrites in place. True when the child was killed so.
+bool KillWriteHalfway(const std::string& path, const std::function<void()>& write, bool refuseRenameRoad = false);

@@ -1,9 +1,11 @@
 // Every command of vistrel-admin takes --help and --version and refuses what it does not know.
 #include "tests/support/test_support.h"
 #include "tests/tools/admin_runner.h"
-#include "tools/admin/admin_console.h"
+#include "tools/admin/cli_console.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -41,7 +43,13 @@ TEST_P(AdminCliTest, HelpVersionAndUnknownOptions)
         const AdminRun refused = RunAdmin(with({bad}));
         EXPECT_EQ(refused.status, 2) << bad;
         EXPECT_EQ(refused.out, "") << bad;
-        EXPECT_NE(refused.err.find("Usage: vistrel-admin"), std::string::npos) << refused.err;
+        // The cause, then one line pointing at the help; never the whole help.
+        const std::string pointer = "Run 'vistrel-admin" + (GetParam().empty() ? "" : " " + GetParam()) + " --help' for ";
+        EXPECT_EQ(refused.err.rfind("vistrel-admin", 0), 0u) << refused.err;
+        EXPECT_NE(refused.err.find("unknown option " + std::string(bad).substr(0, std::string(bad).find('=')) ), std::string::npos) << refused.err;
+        EXPECT_NE(refused.err.find("\n" + pointer), std::string::npos) << refused.err;
+        EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 2) << refused.err;
+        EXPECT_EQ(refused.err.find("Usage:"), std::string::npos) << refused.err;
     }
     // Nothing was written by any of them.
     EXPECT_TRUE(std::filesystem::is_empty(dir.sessions()));

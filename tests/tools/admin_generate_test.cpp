@@ -319,7 +319,18 @@ TEST_F(AdminGenerateTest, InitMakesAClassFolder)
     EXPECT_EQ(again.out, plain.string() + " already holds a Sessions folder; nothing changed.\n");
     EXPECT_TRUE(fs::is_empty(plain / "Sessions"));
 
-    const AdminRun missing = RunAdmin({"-C", (dir.path() / "nowhere").string(), "init"});
-    EXPECT_EQ(missing.status, 2);
+    // A class folder that does not exist yet is made, where its parent is there; a missing parent is a
+    // folder that could not be made (exit 1), and nothing is made on the way.
+    const AdminRun fresh = RunAdmin({"-C", (dir.path() / "fresh/").string(), "init"});
+    EXPECT_EQ(fresh.status, 0) << fresh.err;
+    EXPECT_EQ(fresh.out, "Made the folder " + (dir.path() / "fresh").string() + ".\nMade " + (dir.path() / "fresh").string()
+                             + "/Sessions with the demonstration session DEMO (empty password).\n");
+    EXPECT_TRUE(fs::exists(dir.path() / "fresh" / "Sessions" / "DEMO.kvl"));
+    const AdminRun missing = RunAdmin({"-C", (dir.path() / "nowhere" / "class").string(), "init"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("there is no folder " + (dir.path() / "nowhere").string()), std::string::npos)
+        << missing.err;
     EXPECT_FALSE(fs::exists(dir.path() / "nowhere"));
+    WriteFileBytes(dir.path() / "afile", "x");
+    EXPECT_EQ(RunAdmin({"-C", (dir.path() / "afile").string(), "init"}).status, 1);
 }

@@ -4,7 +4,7 @@
 #include "tools/careful_student/careful_student.h"
 #include "tests/support/test_support.h"
 #include "tests/tools/admin_runner.h"
-#include "tools/admin/admin_csv.h"
+#include "tools/admin/cli_csv.h"
 #include "tools/admin/grade_report.h"
 #include "tools/admin/gradebook.h"
 
@@ -106,7 +106,7 @@ TEST_F(AdminGradeTest, TheCsvHasARowPerSessionAndCompound)
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string csv = ReadFileBytes(classDir->path() / "grades.csv");
     // A byte-order mark first, so that spreadsheets read the names right.
-    ASSERT_EQ(csv.rfind("\xEF\xBB\xBFreference,student name,compound,true,from own data,answer,answer error %,"
+    ASSERT_EQ(csv.rfind("\xEF\xBB\xBFreference,student name,compound,true value,from own data,answer,answer error %,"
                         "verdict,notes\r\n",
                         0),
               0u)
@@ -273,7 +273,7 @@ TEST_F(AdminGradeTest, WrongUsageWritesNothing)
         {{"--html", "w.html", "--output", "Sessions/BEN.kvl", "BEN"}, 2, "would replace a session file"},
         {{"--answers", "bad-answers.csv", "--output", "w.csv", "ANN"}, 1, "the first line must be the header"},
         {{"--answers", "bad-number.csv", "--output", "w.csv", "ANN"}, 1, "\"x\" is no concentration"},
-        {{"--answers", "missing.csv", "--output", "w.csv", "ANN"}, 1, "cannot read /"},  // named in full
+        {{"--answers", "missing.csv", "--output", "w.csv", "ANN"}, 1, "cannot read the answers /"},  // named in full
     };
     const std::string annBefore = ReadFileBytes(classDir->path() / "Sessions" / "ANN.kvl");
     for (const auto& c : cases) {

@@ -65,10 +65,23 @@ TEST_F(AdminWorkingFolderTest, StatusFromAHomeWithoutSessionsWithDirAndWithNoSes
     AdminRun run = runIn(home, {"status"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "vistrel-admin: working folder " + perUser.string() + "\n"
+    EXPECT_EQ(run.err, "vistrel-admin: working folder " + perUser.string() + " (it does not exist yet)\n"
                        "vistrel-admin: there is no folder Sessions in " + perUser.string()
                            + "; make it (with the demonstration session DEMO) with:\n"
                              "  vistrel-admin -C " + perUser.string() + " init\n");
+    // Commands that only look, and generate, which needs Sessions, make no per-user folder.
+    session(home, "LOOSE");
+    const std::vector<std::vector<std::string>> lookers = {
+        {"status"},
+        {"grade", "LOOSE.kvl"},
+        {"export", "--output", "-", "LOOSE.kvl"},
+        {"generate", "--reference", "NEW"},
+    };
+    for (const auto& args : lookers) {
+        const AdminRun looked = runIn(home, args);
+        EXPECT_FALSE(fs::exists(perUser)) << args.front() << ": " << looked.err;
+    }
+    fs::remove(home / "LOOSE.kvl");
 
     // The per-user folder, from a home folder without Sessions.
     fs::create_directories(perUser / "Sessions");
@@ -110,7 +123,7 @@ TEST_F(AdminWorkingFolderTest, PathsAreTakenFromWhereTheCommandRunsAndNamedInFul
     // A file that is not there is named by the path tried.
     run = runIn(home, {"-C", classFolder.string(), "grade", "--answers", "./nowhere.csv", "ANN", "NOBODY"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("cannot read " + (home / "nowhere.csv").string()), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("cannot read the answers " + (home / "nowhere.csv").string()), std::string::npos) << run.err;
     run = runIn(home, {"-C", classFolder.string(), "export", "--output-dir", "out", "ANN", "NOBODY"});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find((home / "NOBODY").string() + ": no such file"), std::string::npos) << run.err;

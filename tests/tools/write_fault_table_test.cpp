@@ -4,9 +4,10 @@
 // the admin tool's outputs. Every time: the old file stays byte for byte (the roster's other files are
 // each old or wholly new), the caller says so in its message and its result or exit status, and no
 // temporary file is left. The same on the in-place road (the files' folders read-only, so each file is
-// rewritten in place with a backup in the user's data folder): every occurrence of each of its steps
-// (reading the old content, making, writing, syncing and publishing the backup, writing, cutting,
-// syncing and closing the file, removing the backup) fails in turn, and no backup is left either.
+// rewritten in place with a journal in the user's data folder): every occurrence of each of its steps
+// (reading the old content, making, writing, syncing and publishing the journal, writing, cutting,
+// syncing and closing the file, removing the journal) fails in turn, and no journal is left either. And
+// the same on files not yet there (the new-file road, its folder's sync included): no file is left.
 #include "model/report_writer.h"
 #include "model/session_generation.h"
 #include "session/file_io.h"
@@ -168,42 +169,71 @@ bool oldOrWhole(const std::string& bytes, bool rosterFile)
 }
 } // namespace
 
-TEST(WriteFaultTable, EveryStepOfEveryWriterFailsCleanly)
+namespace {
+// Every writer with each of `steps` failing in turn at each of its occurrences. `targetsThere`: the
+// targets hold Old before (each must keep it, or for the roster's other files be wholly new); otherwise
+// there is nothing at their names (each must stay absent, or be a whole new record). How many cases ran.
+int runFaultTable(const std::vector<Step>& steps, bool targetsThere)
 {
     int cases = 0;
     for (const Writer& w : writers())
-        for (const Step& step : Steps)
+        for (const Step& step : steps)
             for (const int error : Errors)
                 for (int occurrence = 1; occurrence <= w.occurrences; ++occurrence) {
                     SCOPED_TRACE(std::string(w.name) + ", " + step.name + " #" + std::to_string(occurrence) + ", "
-                                 + (error == ENOSPC ? "ENOSPC" : "EIO"));
+                                 + (error == ENOSPC ? "ENOSPC" : "EIO") + (targetsThere ? "" : ", a new file"));
                     ScratchDirectory dir;
                     RecordingDialogs dialogs;
                     ResetProgramState();
                     w.prepare();
-                    for (const std::string& t : w.targets)
-                        WriteFileBytes(t, Old);
+                    if (targetsThere)
+                        for (const std::string& t : w.targets)
+                            WriteFileBytes(t, Old);
 
                     int seen = 0;
                     WriteFaultProbe = [&](WriteStep s) { return s == step.step && ++seen == occurrence ? error : 0; };
                     const Outcome outcome = w.run(dialogs);
                     WriteFaultProbe = nullptr;
 
-                    ASSERT_GE(seen, occurrence) << "the step never came round: the case tests nothing";
+                    if (seen < occurrence) {
+                        ADD_FAILURE() << "the step never came round: the case tests nothing";
+                        continue;
+                    }
                     ++cases;
                     EXPECT_TRUE(outcome.failed);
                     EXPECT_NE(outcome.said.find(w.message), std::string::npos) << outcome.said;
-                    int keptOld = 0;
+                    int kept = 0;
                     for (const std::string& t : w.targets) {
                         const std::string bytes = ReadFileBytes(t);
-                        EXPECT_TRUE(oldOrWhole(bytes, w.targets.size() > 1)) << t << " holds " << bytes.size() << " bytes";
-                        keptOld += bytes == Old;
+                        const bool wholeNew = w.targets.size() > 1 && bytes.size() == sizeof(SessionRecord);
+                        const bool asBefore = targetsThere ? bytes == Old : !fs::exists(t);
+                        EXPECT_TRUE(asBefore || wholeNew) << t << " holds " << bytes.size() << " bytes";
+                        kept += asBefore;
                     }
-                    EXPECT_GE(keptOld, 1) << "the file whose write failed was not kept";
+                    EXPECT_GE(kept, 1) << "the file whose write failed is not as it was";
                     EXPECT_EQ(strayFiles(dir.path()), std::vector<std::string>{});
                 }
+    return cases;
+}
+} // namespace
+
+TEST(WriteFaultTable, EveryStepOfEveryWriterFailsCleanly)
+{
+    const int cases = runFaultTable(std::vector<Step>(std::begin(Steps), std::end(Steps)), true);
     std::printf("%d write-fault cases, every one failing cleanly\n", cases);
     RecordProperty("cases", cases);
+    EXPECT_EQ(cases, (7 + 3) * 6 * 2);
+}
+
+TEST(WriteFaultTable, EveryStepOfEveryWriterOnAFileNotYetThereFailsCleanly)
+{
+    // The new-file road: nothing at the target's name before. Its folder's sync is a step too, so a new
+    // file is never said written while a crash could still take it away.
+    const int cases = runFaultTable({{WriteStep::CreateTemporary, "create"}, {WriteStep::Write, "write"},
+                                     {WriteStep::Sync, "fsync"}, {WriteStep::Close, "close"},
+                                     {WriteStep::Rename, "rename"}, {WriteStep::SyncFolder, "folder fsync"}},
+                                    false);
+    std::printf("%d write-fault cases on files not yet there, every one failing cleanly\n", cases);
     EXPECT_EQ(cases, (7 + 3) * 6 * 2);
 }
 
@@ -278,3 +308,4 @@ TEST(WriteFaultTable, EveryStepOfTheInPlaceRoadFailsCleanly)
         EXPECT_EQ(report, "");
     }
 }
+

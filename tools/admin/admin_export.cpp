@@ -6,10 +6,11 @@
 #include "appcore/report_date_text.h"
 #include "session/file_io.h"
 #include "session/session_record.h"
-#include "tools/admin/admin_console.h"
-#include "tools/admin/admin_csv.h"
-#include "tools/admin/admin_folder.h"
-#include "tools/admin/admin_sessions.h"
+#include "tools/admin/cli_console.h"
+#include "tools/admin/cli_csv.h"
+#include "tools/admin/cli_folder.h"
+#include "tools/admin/cli_sessions.h"
+#include "tools/admin/command_options.h"
 #include "tools/admin/output_guard.h"
 
 #include <cctype>
@@ -27,8 +28,10 @@ namespace fs = std::filesystem;
 
 void usage(std::FILE* to)
 {
-    std::fputs("Usage: vistrel-admin [-C DIR] export [--select BOXES | --all] [--wide] --output FILE SESSION.kvl\n"
-               "       vistrel-admin [-C DIR] export [--select BOXES | --all] [--wide] --output-dir DIR SESSION.kvl...\n"
+    std::fputs("Usage: vistrel-admin [-C DIR] export [--select BOXES | --all] [--wide] [--decimal-comma]\n"
+               "                     --output FILE SESSION.kvl\n"
+               "       vistrel-admin [-C DIR] export [--select BOXES | --all] [--wide] [--decimal-comma]\n"
+               "                     --output-dir DIR SESSION.kvl...\n"
                "\n"
                "Writes the report of the Export screen for session files: the head, then for each chosen\n"
                "measurement its preparation data and spectrum rows.\n"
@@ -45,6 +48,8 @@ void usage(std::FILE* to)
                "                    per chosen measurement (\"Acenaphthene 01\", ..., \"Unknown\"), one row per\n"
                "                    0.5 nm over their scan ranges, each cell the stored absorbance (UTF-8 with\n"
                "                    a byte-order mark, as every CSV table the tool writes)\n"
+               "  --decimal-comma   \";\" between fields and \",\" as the decimal sign (the report and the wide\n"
+               "                    table alike), for spreadsheets set to a European language\n"
                "\n"
                "A SESSION may also be given as a reference when Sessions/<REFERENCE>.kvl exists.\n"
                "A report is never written over a session file: an output that is one of the session files\n"
@@ -87,14 +92,6 @@ std::optional<Box> parseBox(std::string text)
     return std::nullopt;
 }
 
-struct ExportOptions {
-    std::optional<std::vector<Box>> select;  // nothing: every stored measurement
-    std::string output;
-    std::string outputDir;
-    std::vector<std::string> sessions;
-    bool wide = false;  // one column per measurement instead of the screen's report
-};
-
 // The boxes of a --select text; an error text when one is not a box.
 std::string parseBoxes(const std::string& text, std::vector<Box>& boxes)
 {
@@ -112,20 +109,6 @@ std::string parseBoxes(const std::string& text, std::vector<Box>& boxes)
     }
 }
 
-// Checks what the command line asked for as a whole; an error text when it does not fit together.
-std::string checkOptions(bool all, const ExportOptions& opts)
-{
-    if (all && opts.select)
-        return "give --select or --all, not both";
-    if (opts.output.empty() == opts.outputDir.empty())
-        return "give either --output FILE or --output-dir DIR";
-    if (opts.sessions.empty())
-        return "no session file given";
-    if (!opts.output.empty() && opts.sessions.size() > 1)
-        return "--output takes one session file; use --output-dir for several";
-    return {};
-}
-
 bool isStored(const SessionRecord& record, const Box& box)
 {
     if (box.material == Unknown)
@@ -139,7 +122,7 @@ ExportSelection selectionFor(const SessionRecord& record, const ExportOptions& o
 {
     std::vector<Box> boxes;
     if (opts.select) {
-        boxes = *opts.select;
+        parseBoxes(*opts.select, boxes);  // checked already
     } else {
         for (int m = 1; m <= MaterialCount; ++m)
             for (int s = 1; s <= SlotCount; ++s)
@@ -220,37 +203,9 @@ bool outputsAreSafe(const ExportOptions& opts)
         std::fputs("vistrel-admin export: nothing written; choose a report name such as results.csv\n", stderr);
     return safe;
 }
-} // namespace
 
-int AdminExport(const AdminArgs& args)
+int runExport(ExportOptions opts)
 {
-    CLI::App app;
-    PrepareCommand(app);
-    ExportOptions opts;
-    bool all = false;
-    std::string selectText;
-    CLI::Option* selectOption =
-        app.add_option("--select", selectText)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    app.add_flag("--all", all);
-    app.add_flag("--wide", opts.wide);
-    app.add_option("--output", opts.output)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    app.add_option("--output-dir", opts.outputDir)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    app.add_option("sessions", opts.sessions);
-    if (const auto status = ParseCommand(app, args, "export", usage))
-        return *status;
-    std::string error;
-    if (selectOption->count() > 0) {
-        opts.select.emplace();
-        error = parseBoxes(selectText, *opts.select);
-    }
-    if (error.empty())
-        error = checkOptions(all, opts);
-    if (!error.empty()) {
-        std::fprintf(stderr, "vistrel-admin export: %s\n", error.c_str());
-        usage(stderr);
-        return 2;
-    }
-
     // Files named on the command line are taken from the folder the command was started in; a bare
     // reference names a session file of the working folder.
     opts.output = CommandLinePath(opts.output);
@@ -302,9 +257,11 @@ int AdminExport(const AdminArgs& args)
         const ExportSelection selection = selectionFor(*record, opts, shown, sections);
         console.prefix = "vistrel-admin export: " + PrintableText(target) + ": ";
         // The wide table is the tool's own CSV: a byte-order mark first, as every CSV the tool writes.
-        const bool ok = opts.wide ? WriteReportFile(target, ForOutput(target, Utf8Bom + WideReportText(selection, *record)))
-                                  : WriteReport(target, selection, *record, dateTime);
-        if (!ok) {
+        std::string text = opts.wide ? Utf8Bom + WideReportText(selection, *record)
+                                     : ReportText(selection, *record, dateTime);
+        if (opts.decimalComma)
+            text = WithDecimalComma(text);
+        if (!WriteReportFile(target, opts.wide ? ForOutput(target, text) : text)) {
             ++failures;
             continue;
         }
@@ -314,4 +271,48 @@ int AdminExport(const AdminArgs& args)
                      PrintableText(target).c_str(), sections, sections == 1 ? "" : "s", shown.c_str());
     }
     return failures == 0 ? 0 : 1;
+}
+} // namespace
+
+std::optional<int> ParseExportOptions(const AdminArgs& args, ExportOptions& into)
+{
+    CLI::App app;
+    PrepareCommand(app);
+    std::string select;
+    CLI::Option* selectOption =
+        app.add_option("--select", select)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_flag("--all", into.all);
+    app.add_flag("--wide", into.wide);
+    app.add_flag("--decimal-comma", into.decimalComma);
+    app.add_option("--output", into.output)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("--output-dir", into.outputDir)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("sessions", into.sessions);
+    if (const auto status = ParseCommand(app, args, "export", usage))
+        return status;
+    if (selectOption->count() > 0)
+        into.select = select;
+    return std::nullopt;
+}
+
+std::string CheckExportOptions(const ExportOptions& opts)
+{
+    if (opts.select) {
+        std::vector<Box> boxes;
+        if (const std::string error = parseBoxes(*opts.select, boxes); !error.empty())
+            return error;
+    }
+    if (opts.all && opts.select)
+        return "give --select or --all, not both";
+    if (opts.output.empty() == opts.outputDir.empty())
+        return "give either --output FILE or --output-dir DIR";
+    if (opts.sessions.empty())
+        return "no session file given";
+    if (!opts.output.empty() && opts.sessions.size() > 1)
+        return "--output takes one session file; use --output-dir for several";
+    return {};
+}
+
+int AdminExport(const AdminArgs& args)
+{
+    return ParseCheckRun(args, "export", ParseExportOptions, CheckExportOptions, runExport);
 }

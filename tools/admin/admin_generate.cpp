@@ -2,13 +2,16 @@
 // a CSV roster. Both go through GenerateSession and WriteTextRecord.
 #include "tools/admin/admin.h"
 
+#include "model/number_text.h"
+#include "model/random_unknowns.h"
 #include "model/session_generation.h"
 #include "model/unknown_analysis.h"
 #include "session/file_io.h"
 #include "session/session_record.h"
-#include "tools/admin/admin_console.h"
-#include "tools/admin/admin_folder.h"
-#include "tools/admin/admin_roster.h"
+#include "tools/admin/cli_console.h"
+#include "tools/admin/cli_folder.h"
+#include "tools/admin/command_options.h"
+#include "tools/admin/roster.h"
 #include "tools/admin/output_guard.h"
 #include "tools/admin/slips.h"
 
@@ -21,6 +24,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <random>
 
 namespace {
 namespace fs = std::filesystem;
@@ -32,8 +36,8 @@ void usage(std::FILE* to)
     std::fputs("Usage: vistrel-admin [-C DIR] generate --reference REF [--name NAME] [--acenaphthene TEXT]\n"
                "                     [--anthracene TEXT] [--perylene TEXT] [--text-record] [--overwrite]\n"
                "                     [--slips SLIPS.html]\n"
-               "       vistrel-admin [-C DIR] generate --roster FILE.csv [--text-records] [--overwrite]\n"
-               "                     [--slips SLIPS.html]\n"
+               "       vistrel-admin [-C DIR] generate --roster FILE.csv [--random-unknowns [--seed N]]\n"
+               "                     [--text-records] [--overwrite] [--slips SLIPS.html]\n"
                "\n"
                "The first form makes one session file Sessions/REF.kvl exactly as the supervisor screen's\n"
                "\"Generate session file\" does: REF in upper case, the password from the first line of standard\n"
@@ -48,10 +52,18 @@ void usage(std::FILE* to)
                "every line, and with a semicolon or a tab a concentration may have a decimal comma). Spaces\n"
                "around a field are dropped. Every row is checked first; if any is bad, nothing is written.\n"
                "An existing session file is kept unless --overwrite is given. --text-records writes the text\n"
-               "record of every session made.\n"
+               "record of every session made. A last column \"lms id\" (the student's username, ID number or\n"
+               "email on the learning platform) may follow; grade --roster takes it into the gradebooks.\n"
+               "\n"
+               "--random-unknowns draws each student's Unknown instead (the concentration cells stay empty):\n"
+               "two or three compounds, each present one reading at least 0.05 at its main band and the\n"
+               "mixture at most 1.5 wherever a Slow scan reads, in two decimals. The same --seed N and roster\n"
+               "draw the same Unknowns; without --seed one is chosen and said on standard error. The seed and\n"
+               "every drawn composition are kept in Sessions/unknowns-N.txt, readable by its owner only.\n"
                "\n"
                "A reference must not hold a space, a control or invisible character, / \\ or :, nor more than\n"
-               "32 bytes; a password no control character and at most 32 bytes.\n"
+               "32 bytes; a password no control character and at most 32 bytes. A student name longer than\n"
+               "32 bytes is cut to fit the session file, said on standard error; the slips show it whole.\n"
                "--slips SLIPS.html writes one printable page with a slip per student: the name, the session\n"
                "reference, the password and how to start, never the composition (a kept session's slip shows\n"
                "what its file holds). Hand these out; the text records are the teacher's.\n"
@@ -61,13 +73,6 @@ void usage(std::FILE* to)
                "folder must hold Sessions (vistrel-admin -C DIR init makes it).\n",
                to);
 }
-
-// What the command line asked for; a value is absent when its option was not given.
-struct GenerateOptions {
-    std::optional<std::string> reference, name, roster, slips;
-    std::optional<std::string> concentrations[3];
-    bool textRecord = false, textRecords = false, overwrite = false;
-};
 
 // The three-wavelength method reads each compound at its main band; where the Unknown's cell reads
 // 1.9 or more there the reading saturates. The session file is made all the same.
@@ -123,6 +128,27 @@ bool writeSlips(const std::string& path, const std::vector<Slip>& slips)
 
 Slip slipOf(const GenerationTexts& t) { return {t.reference, t.password, t.studentName}; }
 
+// The first `bytes` bytes of `text`, ending on a whole UTF-8 character, as a console line shows it.
+std::string shownStart(const std::string& text, std::size_t bytes)
+{
+    std::size_t end = std::min(bytes, text.size());
+    while (end > 0 && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return PrintableText(text.substr(0, end));
+}
+
+// A name longer than the session file holds is cut there: said, naming the student, so that nobody finds
+// it out from a slip or a gradebook.
+void warnAboutCutName(const std::string& prefix, const std::string& name)
+{
+    if (name.size() <= SessionTextBytes)
+        return;
+    std::fprintf(stderr,
+                 "%sthe student name \"%s\" is %zu bytes long; the session file holds its first %zu: \"%s\"\n",
+                 prefix.c_str(), PrintableText(name).c_str(), name.size(), SessionTextBytes,
+                 shownStart(name, SessionTextBytes).c_str());
+}
+
 int generateOne(const GenerateOptions& opts, ConsoleDialogs& dialogs)
 {
     GenerationTexts texts;
@@ -151,6 +177,7 @@ int generateOne(const GenerateOptions& opts, ConsoleDialogs& dialogs)
     switch (result.outcome) {
     case GenerationOutcome::Saved:
         std::printf("%s\n", result.message.c_str());
+        warnAboutCutName("vistrel-admin generate: ", texts.studentName);
         warnAboutMainBands("");
         break;
     case GenerationOutcome::EmptyReference:
@@ -173,19 +200,50 @@ int generateOne(const GenerateOptions& opts, ConsoleDialogs& dialogs)
         dialogs.prefix.clear();
     }
     bool slipsOk = true;
-    if (opts.slips)
-        slipsOk = writeSlips(*opts.slips, result.fileWritten() ? std::vector<Slip>{slipOf(textsShown(result))}
-                                                               : std::vector<Slip>{});
+    if (opts.slips) {
+        Slip slip = slipOf(textsShown(result));
+        slip.studentName = texts.studentName;  // the whole name, not the file's cut one
+        slipsOk = writeSlips(*opts.slips, result.fileWritten() ? std::vector<Slip>{slip} : std::vector<Slip>{});
+    }
     return result.fileWritten() && textRecordOk && slipsOk ? 0 : 1;
 }
 
-// The identity a kept session file holds, for its slip; nothing when it cannot be read.
-std::optional<Slip> keptSlip(const std::string& reference)
+// The identity a kept session file holds, for its slip; nothing when it cannot be read. The roster's
+// whole name stands for the file's when the file holds that name cut to fit.
+std::optional<Slip> keptSlip(const RosterSession& row)
 {
     auto record = std::make_unique<SessionRecord>();
-    if (!LoadRecordFile(SessionFileName(reference), *record))
+    if (!LoadRecordFile(SessionFileName(row.texts.reference), *record))
         return std::nullopt;
-    return Slip{record->reference.str(), record->password.str(), record->studentName.str()};
+    Slip slip{record->reference.str(), record->password.str(), record->studentName.str()};
+    if (row.texts.studentName.size() > SessionTextBytes
+        && row.texts.studentName.compare(0, SessionTextBytes, slip.studentName) == 0)
+        slip.studentName = row.texts.studentName;
+    return slip;
+}
+
+// The teacher's record of a class whose Unknowns were drawn: the seed that draws them again and every
+// composition made. It holds the answers, so a new file is its owner's alone.
+bool writeDrawnRecord(std::uint64_t seed, const std::string& rosterPath, const std::vector<GenerationTexts>& made)
+{
+    const std::string path = "Sessions/unknowns-" + std::to_string(seed) + ".txt";
+    std::error_code ec;
+    const std::string here = fs::current_path(ec).string();
+    std::string text = "Havermoor - Vistrel: Unknowns drawn at random\r\n\r\nSeed              : " + std::to_string(seed)
+        + "\r\nRoster            : " + rosterPath + "\r\nDraw them again   : vistrel-admin -C " + here
+        + " generate --roster " + rosterPath + " --random-unknowns --seed " + std::to_string(seed)
+        + "\r\n\r\nSession reference, student name: Acenaphthene, Anthracene, Perylene (micromoles/litre)\r\n";
+    for (const GenerationTexts& t : made)
+        text += t.reference + ", " + t.studentName + ": " + t.concentrations[0] + ", " + t.concentrations[1] + ", "
+            + t.concentrations[2] + "\r\n";
+    const std::string shown = PrintableText(fs::absolute(path, ec).string());
+    if (!WriteFileAtomically(path, text, 0600)) {
+        std::fprintf(stderr, "vistrel-admin generate: cannot write the record of the drawn Unknowns %s\n",
+                     shown.c_str());
+        return false;
+    }
+    std::printf("Drawn Unknowns and their seed kept in %s\n", shown.c_str());
+    return true;
 }
 
 int generateRoster(const GenerateOptions& opts, ConsoleDialogs& dialogs)
@@ -201,7 +259,7 @@ int generateRoster(const GenerateOptions& opts, ConsoleDialogs& dialogs)
     const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 
     // Every row is checked before anything is written, so a bad roster leaves the class as it was.
-    const Roster roster = ReadRoster(content);
+    const Roster roster = ReadRoster(content, opts.randomUnknowns ? RosterUse::DrawnUnknowns : RosterUse::Generate);
     if (!roster.problems.empty()) {
         for (const std::string& p : roster.problems)
             std::fprintf(stderr, "%s: %s\n", PrintableText(path).c_str(), p.c_str());
@@ -213,14 +271,28 @@ int generateRoster(const GenerateOptions& opts, ConsoleDialogs& dialogs)
         return 1;
     }
 
+    std::uint64_t seed = 0;
+    if (opts.randomUnknowns) {
+        if (opts.seed) {
+            seed = *SeedFromText(*opts.seed);
+        } else {
+            std::random_device device;
+            seed = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+            std::fprintf(stderr, "vistrel-admin generate: Unknowns drawn with --seed %llu (give it again, with this "
+                                 "roster, to draw the same)\n",
+                         static_cast<unsigned long long>(seed));
+        }
+    }
+
     const bool overwrite = opts.overwrite;
     const bool textRecords = opts.textRecords;
     const bool showProgress = roster.sessions.size() >= 20;
     std::size_t created = 0, kept = 0, failed = 0, recordsFailed = 0, done = 0;
     std::vector<Slip> slips;
+    std::vector<GenerationTexts> drawn;
     ResetMeasurements();
     for (const RosterSession& session : roster.sessions) {
-        const GenerationTexts& t = session.texts;
+        GenerationTexts t = session.texts;
         ++done;
         const std::string& reference = t.reference;
         std::error_code ec;
@@ -228,20 +300,33 @@ int generateRoster(const GenerateOptions& opts, ConsoleDialogs& dialogs)
             std::printf("%s: kept the existing session file\n", reference.c_str());
             ++kept;
             if (opts.slips) {
-                if (const std::optional<Slip> slip = keptSlip(reference))
+                if (const std::optional<Slip> slip = keptSlip(session))
                     slips.push_back(*slip);
                 else
                     std::fprintf(stderr, "%s: no slip: the kept session file cannot be read\n", reference.c_str());
             }
         } else {
+            if (opts.randomUnknowns) {
+                const auto umol = DrawUnknown(seed, reference);
+                for (int c = 0; c < 3; ++c)
+                    t.concentrations[c] = FixedText(umol[c], 0, 2);
+            }
             dialogs.prefix = reference + ": ";
             // Only a missing file, or one --overwrite names, comes here.
             const GenerationResult result = GenerateSession(t, {}, ExistingWork::Replace);
             if (result.fileWritten()) {
                 std::printf("%s: %s\n", reference.c_str(), result.message.c_str());
+                warnAboutCutName(reference + ": ", t.studentName);
                 warnAboutMainBands(reference + ": ");
                 ++created;
-                slips.push_back(slipOf(textsShown(result)));
+                Slip slip = slipOf(textsShown(result));
+                slip.studentName = t.studentName;
+                slips.push_back(slip);
+                if (opts.randomUnknowns) {
+                    GenerationTexts made = textsShown(result);
+                    made.studentName = t.studentName;
+                    drawn.push_back(made);
+                }
             } else {
                 ++failed;
             }
@@ -260,15 +345,14 @@ int generateRoster(const GenerateOptions& opts, ConsoleDialogs& dialogs)
     if (recordsFailed)
         std::printf(" %zu text record%s not written.", recordsFailed, recordsFailed == 1 ? "" : "s");
     std::printf("\n");
+    const bool recordOk = !opts.randomUnknowns || drawn.empty() || writeDrawnRecord(seed, path, drawn);
     const bool slipsOk = !opts.slips || writeSlips(*opts.slips, slips);
-    return failed || recordsFailed || !slipsOk ? 1 : 0;
+    return failed || recordsFailed || !slipsOk || !recordOk ? 1 : 0;
 }
 // Why the slips may not go to `path` ("" when they may): never over the roster or a session file.
 std::string slipsRefusal(const std::string& path, const std::optional<std::string>& roster)
 {
     std::error_code ec;
-    if (path.empty())
-        return "--slips needs a file name";
     if (roster && fs::equivalent(path, *roster, ec) && !ec)
         return "--slips " + path + " is the roster being read";
     if (const std::string why = ReportOutputRefusal(path, {}); !why.empty())
@@ -277,59 +361,96 @@ std::string slipsRefusal(const std::string& path, const std::optional<std::strin
 }
 } // namespace
 
-int AdminGenerate(const AdminArgs& args)
+std::optional<std::uint64_t> SeedFromText(const std::string& text)
+{
+    if (text.empty() || text.size() > 20 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char ch : text) {
+        const auto digit = static_cast<std::uint64_t>(ch - '0');
+        if (value > (UINT64_MAX - digit) / 10)
+            return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+std::optional<int> ParseGenerateOptions(const AdminArgs& args, GenerateOptions& into)
 {
     CLI::App app;
     PrepareCommand(app);
-    std::string reference, name, roster, slips, concentrations[3];
-    GenerateOptions opts;
-    auto valued = [&app](const char* option, std::string& into) {
-        return app.add_option(option, into)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    std::string reference, name, roster, slips, seed, concentrations[3];
+    auto valued = [&app](const char* option, std::string& value) {
+        return app.add_option(option, value)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     };
     CLI::Option* referenceOption = valued("--reference", reference);
     CLI::Option* nameOption = valued("--name", name);
     CLI::Option* rosterOption = valued("--roster", roster);
     CLI::Option* slipsOption = valued("--slips", slips);
+    CLI::Option* seedOption = valued("--seed", seed);
     CLI::Option* concentrationOptions[3];
     for (int c = 0; c < 3; ++c)
         concentrationOptions[c] = valued(CompoundOptions[c], concentrations[c]);
-    app.add_flag("--text-record", opts.textRecord);
-    app.add_flag("--text-records", opts.textRecords);
-    app.add_flag("--overwrite", opts.overwrite);
+    app.add_flag("--text-record", into.textRecord);
+    app.add_flag("--text-records", into.textRecords);
+    app.add_flag("--overwrite", into.overwrite);
+    app.add_flag("--random-unknowns", into.randomUnknowns);
     if (const auto status = ParseCommand(app, args, "generate", usage))
-        return *status;
+        return status;
     auto given = [](const CLI::Option* option, const std::string& value) {
         return option->count() > 0 ? std::optional<std::string>(value) : std::nullopt;
     };
-    opts.reference = given(referenceOption, reference);
-    opts.name = given(nameOption, name);
-    // Files named on the command line are taken from the folder the command was started in.
-    opts.roster = given(rosterOption, CommandLinePath(roster));
-    opts.slips = given(slipsOption, CommandLinePath(slips));
+    into.reference = given(referenceOption, reference);
+    into.name = given(nameOption, name);
+    into.roster = given(rosterOption, roster);
+    into.slips = given(slipsOption, slips);
+    into.seed = given(seedOption, seed);
     for (int c = 0; c < 3; ++c)
-        opts.concentrations[c] = given(concentrationOptions[c], concentrations[c]);
+        into.concentrations[c] = given(concentrationOptions[c], concentrations[c]);
+    return std::nullopt;
+}
 
-    std::string error;
-    const bool fromRoster = opts.roster.has_value();
-    if (fromRoster) {
-        for (const CLI::Option* single : {referenceOption, nameOption, concentrationOptions[0],
-                                          concentrationOptions[1], concentrationOptions[2]})
-            if (single->count() > 0)
-                error = single->get_name() + " cannot be used with --roster";
-        if (opts.textRecord)
-            error = "use --text-records with --roster";
+std::string CheckGenerateOptions(const GenerateOptions& o)
+{
+    if (o.roster) {
+        const std::pair<const std::optional<std::string>*, const char*> single[] = {
+            {&o.reference, "--reference"},         {&o.name, "--name"},
+            {&o.concentrations[0], "--acenaphthene"}, {&o.concentrations[1], "--anthracene"},
+            {&o.concentrations[2], "--perylene"}};
+        for (const auto& [value, option] : single)
+            if (value->has_value())
+                return std::string(option) + " cannot be used with --roster";
+        if (o.textRecord)
+            return "use --text-records with --roster";
+        if (o.roster->empty())
+            return "--roster needs a file name";
     } else {
-        if (!opts.reference)
-            error = "--reference or --roster is required";
-        else if (opts.textRecords)
-            error = "--text-records goes with --roster; use --text-record for one session";
+        if (!o.reference)
+            return "--reference or --roster is required";
+        if (o.textRecords)
+            return "--text-records goes with --roster; use --text-record for one session";
+        if (o.randomUnknowns)
+            return "--random-unknowns goes with --roster: it draws the Unknown of every student in it";
     }
-    if (error.empty() && opts.slips)
-        error = slipsRefusal(*opts.slips, opts.roster);
-    if (!error.empty()) {
-        std::fprintf(stderr, "vistrel-admin generate: %s\n", PrintableText(error).c_str());
-        usage(stderr);
-        return 2;
+    if (o.seed && !o.randomUnknowns)
+        return "--seed goes with --random-unknowns";
+    if (o.seed && !SeedFromText(*o.seed))
+        return "--seed takes a whole number from 0 to 18446744073709551615, as 20270103";
+    if (o.slips && o.slips->empty())
+        return "--slips needs a file name";
+    return {};
+}
+
+namespace {
+int runGenerate(GenerateOptions opts)
+{
+    // Files named on the command line are taken from the folder the command was started in.
+    if (opts.roster)
+        opts.roster = CommandLinePath(*opts.roster);
+    if (opts.slips) {
+        opts.slips = CommandLinePath(*opts.slips);
+        if (const std::string refusal = slipsRefusal(*opts.slips, opts.roster); !refusal.empty())
+            return UsageError("generate", refusal);
     }
     if (!EnterWorkingFolder())
         return 2;
@@ -337,5 +458,11 @@ int AdminGenerate(const AdminArgs& args)
     if (!SessionsFolderReady())
         return 1;
     ConsoleDialogs dialogs;
-    return fromRoster ? generateRoster(opts, dialogs) : generateOne(opts, dialogs);
+    return opts.roster ? generateRoster(opts, dialogs) : generateOne(opts, dialogs);
+}
+} // namespace
+
+int AdminGenerate(const AdminArgs& args)
+{
+    return ParseCheckRun(args, "generate", ParseGenerateOptions, CheckGenerateOptions, runGenerate);
 }

@@ -4,8 +4,8 @@
 
 #include "model/demo_session.h"
 #include "session/file_io.h"
-#include "tools/admin/admin_console.h"
-#include "tools/admin/admin_folder.h"
+#include "tools/admin/cli_console.h"
+#include "tools/admin/cli_folder.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -24,7 +24,7 @@ void usage(std::FILE* to)
                "demonstration session DEMO with an empty password. Where that folder is writable by its\n"
                "group, Sessions takes that group and is group-writable too, and where it passes its group\n"
                "on to new files (chmod g+s), so does Sessions. A folder that already holds Sessions is left as\n"
-               "it is.\n"
+               "it is. DIR is made when it does not exist yet; the folder it is in must exist.\n"
                "Exit status: 0 when the folder holds Sessions afterwards, 1 when it could not be made, 2 for\n"
                "wrong usage.\n",
                to);

@@ -1,10 +1,12 @@
 // vistrel-admin status: a teacher's view of the class, one line per session file in Sessions.
 #include "tools/admin/admin.h"
 
+#include "session/file_io.h"
 #include "session/session_conflict.h"
 #include "session/session_record.h"
-#include "tools/admin/admin_console.h"
-#include "tools/admin/admin_folder.h"
+#include "tools/admin/cli_console.h"
+#include "tools/admin/cli_folder.h"
+#include "tools/admin/cli_sessions.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -24,7 +26,8 @@ void usage(std::FILE* to)
                "Lists every session file in the working folder's Sessions, one line each: the reference, the\n"
                "student name, and per compound the stock solution, how many dilutions are prepared and how\n"
                "many spectra are measured, then whether the Unknown is measured. A file that is no session\n"
-               "file is listed as damaged. Conflict copies (another computer's version of a session, kept by\n"
+               "file is listed as damaged, and so is one whose save was cut short or is under way (its journal is\n"
+               "named). Conflict copies (another computer's version of a session, kept by\n"
                "the program when two saved the same session) are listed under their session file.\n"
                "\n"
                "Exit status: 0 when every session file could be read, 1 when one is damaged or unreadable (or\n"
@@ -95,8 +98,7 @@ int AdminStatus(const AdminArgs& args)
     std::vector<fs::path> files;
     ConflictCopies copies;
     for (fs::directory_iterator it("Sessions", ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->is_directory())
-            continue;
+        // A folder under a session file's name is listed as damaged; other folders are no business here.
         if (it->path().extension() == ".kvl")
             files.push_back(it->path());
         else if (auto info = ParseConflictCopyName(it->path().filename().string()))
@@ -111,12 +113,18 @@ int AdminStatus(const AdminArgs& args)
 
     auto record = std::make_unique<SessionRecord>();
     std::size_t damaged = 0;
+    int leftovers = 0;
     for (const fs::path& file : files) {
         const std::string name = PrintableText(file.filename().string());
+        leftovers += ClearStaleLeftovers(file.string());
         if (!LoadRecordFile(file.string(), *record)) {
             std::error_code sizeError;
             const auto size = fs::file_size(file, sizeError);
-            if (sizeError)
+            if (fs::is_directory(file, sizeError))
+                std::printf("%s: damaged (a folder, not a session file)\n", name.c_str());
+            else if (const std::string interrupted = InterruptedSaveReason(file.string()); !interrupted.empty())
+                std::printf("%s: damaged (%s)\n", name.c_str(), PrintableText(interrupted).c_str());
+            else if (sizeError)
                 std::printf("%s: damaged (cannot be read)\n", name.c_str());
             else
                 std::printf("%s: damaged (%ju bytes, a session file has %zu)\n", name.c_str(),
@@ -144,6 +152,9 @@ int AdminStatus(const AdminArgs& args)
     std::printf("%zu session file%s, %zu damaged", files.size(), files.size() == 1 ? "" : "s", damaged);
     if (copyCount)
         std::printf(", %zu conflict cop%s", copyCount, copyCount == 1 ? "y" : "ies");
+    // Hidden copies of saves that were killed, of other users (this user's stale ones were removed).
+    if (leftovers)
+        std::printf(", %d leftover%s of saves that did not finish", leftovers, leftovers == 1 ? "" : "s");
     std::printf(".\n");
     return damaged == 0 ? 0 : 1;
 }

@@ -2,7 +2,8 @@
 #include "tools/admin/admin.h"
 
 #include "appcore/supervisor_settings.h"
-#include "tools/admin/admin_console.h"
+#include "tools/admin/cli_console.h"
+#include "tools/admin/command_options.h"
 
 #include <cstdio>
 
@@ -20,7 +21,7 @@ void usage(std::FILE* to)
 }
 } // namespace
 
-int AdminSupervisor(const AdminArgs& args)
+std::optional<int> ParseSupervisorOptions(const AdminArgs& args, SupervisorOptions& into)
 {
     CLI::App app;
     PrepareCommand(app);
@@ -28,18 +29,25 @@ int AdminSupervisor(const AdminArgs& args)
     CLI::Option* referenceOption =
         app.add_option("--reference", typed)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     if (const auto status = ParseCommand(app, args, "supervisor", usage))
-        return *status;
-    if (referenceOption->count() == 0) {
-        std::fputs("vistrel-admin supervisor: --reference is required\n", stderr);
-        usage(stderr);
-        return 2;
-    }
-    const std::string reference = UpperCaseAsTyped(typed);
-    if (reference.empty()) {
-        std::fputs("vistrel-admin supervisor: the reference must not be empty\n", stderr);
-        return 2;
-    }
+        return status;
+    if (referenceOption->count() > 0)
+        into.reference = typed;
+    return std::nullopt;
+}
 
+std::string CheckSupervisorOptions(const SupervisorOptions& options)
+{
+    if (!options.reference)
+        return "--reference is required";
+    if (UpperCaseAsTyped(*options.reference).empty())
+        return "the reference must not be empty";
+    return {};
+}
+
+namespace {
+int runSupervisor(const SupervisorOptions& options)
+{
+    const std::string reference = UpperCaseAsTyped(*options.reference);
     std::string password;
     if (StdinIsTerminal()) {
         password = AskHidden("Supervisor password: ");
@@ -62,4 +70,10 @@ int AdminSupervisor(const AdminArgs& args)
     }
     std::printf("Supervisor reference set to %s (settings in %s).\n", reference.c_str(), SettingsFilePath().c_str());
     return 0;
+}
+} // namespace
+
+int AdminSupervisor(const AdminArgs& args)
+{
+    return ParseCheckRun(args, "supervisor", ParseSupervisorOptions, CheckSupervisorOptions, runSupervisor);
 }

@@ -360,15 +360,25 @@ std::string plot(const GradedSession& s)
     const int unknownFrom = WavelengthIndex(a.unknownScanStart), unknownTo = WavelengthIndex(a.unknownScanEnd);
     auto inUnknownRange = [&](int k) { return k >= unknownFrom && k <= unknownTo; };
 
-    // The Unknown and its fit set the scale; without them the standards do. A standard that reaches
-    // higher leaves the frame.
+    // What was fitted sets the scale: the Unknown's readings the fit used and the fitted sum there. A
+    // clipped or too dark reading the fit left out (grey), as a Fast scan gives where the toluene
+    // reference is nearly dark, leaves the frame rather than squeeze the data into its foot; the clip is
+    // marked when the axis reaches it and the Unknown reads it there. Without a fit the whole Unknown sets
+    // the scale; without the Unknown the standards, and a standard that reaches higher leaves the frame.
     double low = 0, high = 0;
     bool clipReached = false;
     if (a.unknownMeasured) {
-        widen(low, high, a.unknownAbsorbance, inUnknownRange);
-        if (fit)
-            widen(low, high, a.fittedSum, [&](int k) { return a.modelled[k]; });
-        clipReached = high >= ClipAbsorbance - 1e-3;
+        double unknownHigh = 0, ignored = 0;
+        widen(ignored, unknownHigh, a.unknownAbsorbance, inUnknownRange);
+        if (a.fittedPoints > 0) {
+            auto used = [&](int k) { return inUnknownRange(k) && a.fitted[k]; };
+            widen(low, high, a.unknownAbsorbance, used);
+            if (fit)
+                widen(low, high, a.fittedSum, used);
+        } else {
+            widen(low, high, a.unknownAbsorbance, inUnknownRange);
+        }
+        clipReached = unknownHigh >= ClipAbsorbance - 1e-3 && PlotScaleFor(low, high).top >= ClipAbsorbance - 1e-9;
     } else {
         for (const StandardSpectrum& st : a.standards) {
             const int from = WavelengthIndex(st.scanStart), to = WavelengthIndex(st.scanEnd);

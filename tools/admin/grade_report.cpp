@@ -1,8 +1,8 @@
 #include "tools/admin/grade_report.h"
 
 #include "model/number_text.h"
-#include "tools/admin/admin_console.h"
-#include "tools/admin/admin_csv.h"
+#include "tools/admin/cli_console.h"
+#include "tools/admin/cli_csv.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,7 +120,7 @@ std::vector<GradeRow> GradeRows(const GradedSession& session, double tolerancePe
 std::string GradeCsv(const std::vector<GradedSession>& sessions, double tolerancePercent)
 {
     std::string out = std::string(Utf8Bom)
-        + "reference,student name,compound,true,from own data,answer,answer error %,verdict,notes\r\n";
+        + "reference,student name,compound,true value,from own data,answer,answer error %,verdict,notes\r\n";
     for (const GradedSession& s : sessions)
         for (const GradeRow& r : GradeRows(s, tolerancePercent))
             out += CsvRecord({r.reference, r.studentName, r.compound, r.trueUmol, r.ownData, r.answer, r.errorPercent,
@@ -136,18 +136,18 @@ std::string GradeTable(const std::vector<GradedSession>& sessions, double tolera
         for (const GradeRow& r : GradeRows(s, tolerancePercent))
             cells.push_back({PrintableText(r.reference), PrintableText(r.studentName), r.compound, r.trueUmol,
                              r.ownData, r.answer, r.errorPercent, r.verdict, PrintableText(r.notes)});
+    // Columns by what a terminal shows: "Zoë" takes three of them, not its four bytes.
     std::array<std::size_t, 9> width{};
     for (const auto& row : cells)
         for (std::size_t c = 0; c < row.size(); ++c)
-            width[c] = std::max(width[c], row[c].size());
+            width[c] = std::max(width[c], DisplayWidth(row[c]));
     std::string out;
     for (const auto& row : cells) {
         std::string line;
         for (std::size_t c = 0; c < row.size(); ++c) {
             // Names left-aligned, numbers right-aligned; the notes run on to the end of the line.
             const bool number = c >= 3 && c <= 6;
-            const std::string pad(c + 1 < row.size() ? width[c] - row[c].size() : 0, ' ');
-            line += (c ? "  " : "") + (number ? pad + row[c] : row[c] + pad);
+            line += (c ? "  " : "") + (c + 1 < row.size() ? PaddedText(row[c], width[c], number) : row[c]);
         }
         while (!line.empty() && line.back() == ' ')
             line.pop_back();

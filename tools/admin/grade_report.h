@@ -11,7 +11,8 @@
 // One graded session: who it is, what their own data give and what they answered.
 struct GradedSession {
     std::string reference;
-    std::string studentName;
+    std::string studentName;  // the roster's whole name when the roster is at hand
+    std::string platformId;   // the student's identifier on the learning platform; "" for the reference
     UnknownAnalysis analysis;
     std::array<std::optional<double>, MaterialCount> answerUmol;  // empty: no answer given
     bool answered = false;  // the answers file has a row for this session

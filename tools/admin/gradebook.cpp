@@ -1,7 +1,7 @@
 #include "tools/admin/gradebook.h"
 
 #include "model/number_text.h"
-#include "tools/admin/admin_csv.h"
+#include "tools/admin/cli_csv.h"
 
 std::optional<double> GradebookScore(const GradedSession& session, double tolerancePercent)
 {
@@ -22,12 +22,12 @@ std::optional<double> GradebookScore(const GradedSession& session, double tolera
 }
 
 std::string GradebookCsv(const std::vector<GradedSession>& sessions, GradebookPlatform platform,
-                         const std::string& item, double tolerancePercent)
+                         const std::string& item, double tolerancePercent, const std::string& idColumn)
 {
     const bool moodle = platform == GradebookPlatform::Moodle;
     std::string out = Utf8Bom;
     if (moodle) {
-        out += CsvRecord({"reference", "student name", item});
+        out += CsvRecord({idColumn, "student name", item});
     } else {
         out += CsvRecord({"Student", "ID", "SIS User ID", "SIS Login ID", "Section", item});
         out += CsvRecord({"Points Possible", "", "", "", "", "100"});
@@ -38,10 +38,12 @@ std::string GradebookCsv(const std::vector<GradedSession>& sessions, GradebookPl
         const std::optional<double> score = GradebookScore(s, tolerancePercent);
         // Moodle reads an empty cell of a new grade item as 0, and "-" as no grade.
         const std::string cell = score ? FixedText(*score, 0, 2) : moodle ? "-" : "";
+        // The platforms match identifiers exactly: the one the roster typed, letter case kept.
+        const std::string& id = s.platformId.empty() ? s.reference : s.platformId;
         if (moodle)
-            out += CsvRecord({s.reference, s.studentName, cell});
+            out += CsvRecord({id, s.studentName, cell});
         else
-            out += CsvRecord({s.studentName, "", s.reference, "", "", cell});
+            out += CsvRecord({s.studentName, "", id, "", "", cell});
     }
     return out;
 }

@@ -16,9 +16,11 @@ inline constexpr const char* DefaultGradebookItem = "Vistrel Unknown";
 std::optional<double> GradebookScore(const GradedSession& session, double tolerancePercent);
 
 // One row per session that the answers file names (session.answered), with the score under the column
-// `item`, two decimals, "." as decimal point; no true composition. Moodle: reference, student name,
-// item, and "-" (Moodle's "no grade") for a student without answers. Canvas: Student, ID, SIS User ID
-// (the reference), SIS Login ID, Section, item, with a "Points Possible" row of 100 and an empty score
-// for a student without answers. A byte-order mark first, CR LF after every line.
+// `item`, two decimals, "." as decimal point, "," between fields; no true composition. Each student is
+// named by their platform identifier (session.platformId, else the reference) and their name as given.
+// Moodle: the identifier under `idColumn`, student name, item, and "-" (Moodle's "no grade") for a
+// student without answers. Canvas: Student, ID, SIS User ID (the identifier), SIS Login ID, Section,
+// item, with a "Points Possible" row of 100 and an empty score for a student without answers. A
+// byte-order mark first, CR LF after every line.
 std::string GradebookCsv(const std::vector<GradedSession>& sessions, GradebookPlatform platform,
-                         const std::string& item, double tolerancePercent);
+                         const std::string& item, double tolerancePercent, const std::string& idColumn = "reference");

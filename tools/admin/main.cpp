@@ -1,8 +1,8 @@
 // vistrel-admin: sets the supervisor's credentials, generates session files, shows a class's
 // progress and exports reports, all through the same operations as the program's screens.
 #include "tools/admin/admin.h"
-#include "tools/admin/admin_console.h"
-#include "tools/admin/admin_folder.h"
+#include "tools/admin/cli_console.h"
+#include "tools/admin/cli_folder.h"
 
 #include <cstdio>
 #include <cstring>
@@ -47,16 +47,15 @@ int main(int argc, char* argv[])
     if (const auto status = ParseCommand(app, args, "", usage, false))
         return *status;
     std::vector<std::string> rest = app.remaining();
-    if (rest.empty() || rest.front().empty() || rest.front()[0] == '-') {
-        if (!rest.empty())
-            std::fprintf(stderr, "vistrel-admin: unknown option %s\n", PrintableText(rest.front()).c_str());
-        usage(stderr);
-        return 2;
-    }
+    if (rest.empty())
+        return UsageError("", "no command given (init, supervisor, generate, status, export or grade)");
+    if (rest.front().empty() || rest.front()[0] == '-')
+        return UsageError("", "unknown option " + rest.front());
     if (folderOption->count() > 0) {
-        // Entered by the command once its arguments are right; a folder that is not there is wrong usage.
+        // Entered by the command once its arguments are right; a folder that is not there is wrong usage,
+        // except for init, which makes it.
         std::error_code ec;
-        if (!std::filesystem::is_directory(folder, ec)) {
+        if (rest.front() != "init" && !std::filesystem::is_directory(folder, ec)) {
             std::fprintf(stderr, "vistrel-admin: cannot work in %s: %s\n",
                          PrintableText(std::filesystem::absolute(folder, ec).string()).c_str(),
                          std::filesystem::exists(folder, ec) ? "not a folder" : "no such folder");
@@ -78,7 +77,6 @@ int main(int argc, char* argv[])
         return AdminGrade(commandArgs);
     if (command == "init")
         return AdminInit(commandArgs);
-    std::fprintf(stderr, "vistrel-admin: unknown command %s\n", PrintableText(command).c_str());
-    usage(stderr);
-    return 2;
+    const std::string closest = ClosestName(command, {"init", "supervisor", "generate", "status", "export", "grade"});
+    return UsageError("", "unknown command " + command + (closest.empty() ? "" : "; did you mean " + closest + "?"));
 }

@@ -73,16 +73,16 @@ void makeDilution(int material, int slot, int pipetteIndex)
     require(bench.SaveBench(), "dilution save");
 }
 
-void scanToTheEnd(QuietPanel& panel)
+void scanToTheEnd(QuietPanel& panel, ScanSpeed speed)
 {
-    StartScan(panel, true, true, Slow);
+    StartScan(panel, true, true, speed);
     for (int tick = 0; tick < 5000 && TheSpectrometer.scanning; ++tick)
         SpectrometerTick(panel);
     require(!TheSpectrometer.scanning, "scan did not finish");
 }
 
-// Reference first, then the sample of the selected material and slot, both over `rangeNm` at Slow.
-void measureSelected(const std::array<int, 2>& rangeNm)
+// Reference first, then the sample of the selected material and slot, both over `rangeNm` at `speed`.
+void measureSelected(const std::array<int, 2>& rangeNm, ScanSpeed speed)
 {
     QuietPanel panel;
     LastScanStart = rangeNm[0];
@@ -90,16 +90,16 @@ void measureSelected(const std::array<int, 2>& rangeNm)
     OpenMeasurementScreen(panel);
     LoadReference(panel);
     OpenScanView(panel, true, true);
-    scanToTheEnd(panel);
-    SaveMeasurement(panel, Slow, AbsorbanceMode);
+    scanToTheEnd(panel, speed);
+    SaveMeasurement(panel, speed, AbsorbanceMode);
     require(TheSpectrometer.referenceSaved, "reference accepted");
     LoadSample(panel);
     require(TheSpectrometer.sampleLoaded, "sample loaded");
     OpenScanView(panel, true, true);
-    scanToTheEnd(panel);
+    scanToTheEnd(panel, speed);
     require(TheSpectrometer.startWavelength == rangeNm[0] && TheSpectrometer.endWavelength == rangeNm[1],
             "scan range");
-    SaveMeasurement(panel, Slow, AbsorbanceMode);
+    SaveMeasurement(panel, speed, AbsorbanceMode);
 }
 
 // Weights in the 25 ml flask and pipettes (into 10 ml) chosen so that the dilutions read from about
@@ -128,11 +128,11 @@ void PlayCarefulStudent(const CarefulStudentPlan& plan)
             makeDilution(material, slot, Pipettes[slot - 1]);
             Record.currentMaterial = material;
             Record.currentSlot[material - 1] = slot;
-            measureSelected(plan.dilutionRangeNm[material - 1]);
+            measureSelected(plan.dilutionRangeNm[material - 1], plan.speed);
         }
     }
     if (plan.measureUnknown) {
         Record.currentMaterial = Unknown;
-        measureSelected(plan.unknownRangeNm);
+        measureSelected(plan.unknownRangeNm, plan.speed);
     }
 }

@@ -1,7 +1,9 @@
 // A careful student played through the model layer: stocks and dilutions made on the bench with its
-// timer ticks, every spectrum scanned Slow against a freshly accepted toluene reference of the same
-// range, the Unknown measured last. Used by the grading tests and benchmark.
+// timer ticks, every spectrum scanned (Slow unless told) against a freshly accepted toluene reference of
+// the same range, the Unknown measured last. Used by the grading tests and benchmark.
 #pragma once
+
+#include "model/spectrometer.h"
 
 #include <array>
 #include <cstdint>
@@ -16,6 +18,7 @@ struct CarefulStudentPlan {
     // Scan ranges in nm, first and last wavelength: each compound's dilutions, and the Unknown.
     std::array<std::array<int, 2>, 3> dilutionRangeNm{{{200, 800}, {200, 800}, {200, 800}}};
     std::array<int, 2> unknownRangeNm{200, 800};
+    ScanSpeed speed = Slow;  // every scan, references included: Fast plays a student in a hurry
     std::uint64_t seed = 1;
 };
 

@@ -1,7 +1,7 @@
-#include "tools/admin/admin_folder.h"
+#include "tools/admin/cli_folder.h"
 
 #include "appcore/working_folder.h"
-#include "tools/admin/admin_console.h"
+#include "tools/admin/cli_console.h"
 
 #include <QDir>
 #include <QStringList>
@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 fs::path startedIn;      // where the command was started
 fs::path enteredFolder;  // the working folder entered; empty until then
+fs::path missingFolder;  // the per-user folder chosen when it does not exist yet (nothing is made)
 std::optional<std::string> folderOption;
 
 // A folder for a shell command line: quoted when it holds anything a shell would read.
@@ -40,7 +41,13 @@ bool EnterWorkingFolder()
     QStringList args{QStringLiteral("vistrel-admin")};
     if (dir)
         args << QStringLiteral("-C") << QString::fromStdString(*dir);
-    const std::string folder = ChooseWorkingFolder(args).toStdString();
+    // The admin tool never makes the per-user folder: a command that finds it missing has no Sessions.
+    const std::string folder = ChooseWorkingFolder(args, false).toStdString();
+    if (!dir && !fs::exists(folder, ec)) {
+        missingFolder = folder;
+        std::fprintf(stderr, "vistrel-admin: working folder %s (it does not exist yet)\n", PrintableText(folder).c_str());
+        return true;
+    }
     fs::current_path(folder, ec);
     if (ec) {
         std::fprintf(stderr, "vistrel-admin: cannot work in %s: %s\n",
@@ -56,8 +63,33 @@ bool EnterWorkingFolder()
 
 bool EnterFolderToMake()
 {
-    if (folderOption)
+    if (folderOption) {
+        // A new class folder is made where -C names it; its parent must be there already, so that a
+        // mistyped path makes no tree of folders.
+        std::error_code ec;
+        fs::path dir = fs::absolute(*folderOption, ec).lexically_normal();
+        if (dir.filename().empty())
+            dir = dir.parent_path();  // "class/" names the folder class
+        if (!fs::exists(dir, ec)) {
+            const fs::path parent = dir.parent_path();
+            if (!fs::is_directory(parent, ec)) {
+                std::fprintf(stderr, "vistrel-admin init: cannot make %s: there is no folder %s\n",
+                             PrintableText(dir.string()).c_str(), PrintableText(parent.string()).c_str());
+                return false;
+            }
+            if (!fs::create_directory(dir, ec) && ec) {
+                std::fprintf(stderr, "vistrel-admin init: cannot make %s: %s\n", PrintableText(dir.string()).c_str(),
+                             ec.message().c_str());
+                return false;
+            }
+            std::printf("Made the folder %s.\n", PrintableText(dir.string()).c_str());
+        } else if (!fs::is_directory(dir, ec)) {
+            std::fprintf(stderr, "vistrel-admin init: cannot make a class folder of %s: it is not a folder\n",
+                         PrintableText(dir.string()).c_str());
+            return false;
+        }
         return EnterWorkingFolder();
+    }
     std::error_code ec;
     startedIn = enteredFolder = fs::current_path(ec);
     return true;
@@ -85,9 +117,9 @@ std::string CommandLinePath(const std::string& arg)
 bool SessionsFolderReady()
 {
     std::error_code ec;
-    if (fs::is_directory("Sessions", ec))
+    if (missingFolder.empty() && fs::is_directory("Sessions", ec))
         return true;
-    const std::string here = fs::current_path(ec).string();
+    const std::string here = missingFolder.empty() ? fs::current_path(ec).string() : missingFolder.string();
     std::fprintf(stderr,
                  "vistrel-admin: there is no folder Sessions in %s; make it (with the demonstration session DEMO) "
                  "with:\n  vistrel-admin -C %s init\n",

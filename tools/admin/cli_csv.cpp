@@ -1,4 +1,4 @@
-#include "tools/admin/admin_csv.h"
+#include "tools/admin/cli_csv.h"
 
 #include "model/session_check.h"
 #include "session/file_io.h"
@@ -81,14 +81,20 @@ std::string LowerTrimmed(std::string s)
     return s;
 }
 
-std::string CsvField(const std::string& text)
+namespace {
+// `text` in quotes, a quote in it doubled.
+std::string quotedField(const std::string& text)
 {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
     std::string quoted = "\"";
-    for (char ch : text)
+    for (const char ch : text)
         quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
     return quoted + "\"";
+}
+} // namespace
+
+std::string CsvField(const std::string& text)
+{
+    return text.find_first_of(",\"\r\n") == std::string::npos ? text : quotedField(text);
 }
 
 namespace {
@@ -159,7 +165,7 @@ std::string SeparatorName(char separator)
     return separator == ';' ? "semicolons" : separator == '\t' ? "tabs" : "commas";
 }
 
-CsvTable ReadCsvTable(const std::string& text, const std::string& header)
+CsvTable ReadCsvTable(const std::string& text, const std::string& header, const std::string& optionalColumn)
 {
     CsvTable table;
     if (text.rfind("\xFF\xFE", 0) == 0 || text.rfind("\xFE\xFF", 0) == 0) {
@@ -183,11 +189,14 @@ CsvTable ReadCsvTable(const std::string& text, const std::string& header)
         for (std::string& field : row.fields)
             field = trimmed(field);
 
-    std::string expected = header;
-    for (char& ch : expected)
-        if (ch == ',')
-            ch = table.separator;
-    const std::string wanted = "the first line must be the header " + shownLine(expected)
+    auto shownHeader = [&](std::string fields) {
+        for (char& ch : fields)
+            if (ch == ',')
+                ch = table.separator;
+        return shownLine(fields);
+    };
+    const std::string wanted = "the first line must be the header " + shownHeader(header)
+        + (optionalColumn.empty() ? std::string() : ", optionally followed by " + shownHeader("," + optionalColumn))
         + " (its fields separated by commas, semicolons or tabs)";
     if (table.rows.empty() || first.find_first_not_of(" \t") == std::string::npos) {
         table.problem = "line 1: " + wanted + "; the line is empty";
@@ -197,7 +206,8 @@ CsvTable ReadCsvTable(const std::string& text, const std::string& header)
     std::string joined;
     for (std::size_t f = 0; f < found.fields.size(); ++f)
         joined += (f ? "," : "") + LowerTrimmed(found.fields[f]);
-    if (found.line != 1 || !found.error.empty() || joined != header) {
+    table.optionalColumn = !optionalColumn.empty() && joined == header + "," + optionalColumn;
+    if (found.line != 1 || !found.error.empty() || (joined != header && !table.optionalColumn)) {
         const std::size_t n = found.fields.size();
         const bool none = first.find_first_of(",;\t") == std::string::npos;
         table.problem = "line 1: " + wanted + "; found " + std::to_string(n) + (n == 1 ? " field" : " fields")
@@ -233,4 +243,88 @@ std::string ForOutput(const std::string& path, std::string content)
     if (content.compare(0, bom.size(), bom) == 0 && ContinuesAFile(path))
         content.erase(0, bom.size());
     return content;
+}
+
+namespace {
+
+// " -12.5", "1.234567890E-03": a decimal number with a point, blanks around it allowed.
+bool isDecimalNumber(std::string_view field)
+{
+    std::size_t i = 0;
+    auto digits = [&] {
+        const std::size_t from = i;
+        while (i < field.size() && field[i] >= '0' && field[i] <= '9')
+            ++i;
+        return i > from;
+    };
+    while (i < field.size() && field[i] == ' ')
+        ++i;
+    if (i < field.size() && (field[i] == '-' || field[i] == '+'))
+        ++i;
+    if (!digits() || i >= field.size() || field[i] != '.')
+        return false;
+    ++i;
+    if (!digits())
+        return false;
+    if (i < field.size() && (field[i] == 'E' || field[i] == 'e')) {
+        ++i;
+        if (i < field.size() && (field[i] == '-' || field[i] == '+'))
+            ++i;
+        if (!digits())
+            return false;
+    }
+    while (i < field.size() && field[i] == ' ')
+        ++i;
+    return i == field.size();
+}
+
+// A quoted field stays quoted (it was text, even when it reads as a number).
+std::string semicolonField(const std::string& text, bool wasQuoted)
+{
+    return !wasQuoted && text.find_first_of(";\"") == std::string::npos ? text : quotedField(text);
+}
+
+} // namespace
+
+std::string WithDecimalComma(std::string_view csv)
+{
+    std::string out;
+    std::size_t i = 0;
+    if (csv.substr(0, 3) == Utf8Bom) {
+        out += Utf8Bom;
+        i = 3;
+    }
+    while (i < csv.size()) {
+        // One field: quoted (as CsvField writes it) or as it stands up to the next comma or line end.
+        std::string field;
+        bool quoted = false;
+        if (csv[i] == '"') {
+            quoted = true;
+            ++i;
+            while (i < csv.size()) {
+                if (csv[i] == '"') {
+                    if (i + 1 < csv.size() && csv[i + 1] == '"') {
+                        field += '"';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                field += csv[i++];
+            }
+        }
+        while (i < csv.size() && csv[i] != ',' && csv[i] != '\r' && csv[i] != '\n')
+            field += csv[i++];
+        if (!quoted && isDecimalNumber(field))
+            field[field.find('.')] = ',';
+        out += semicolonField(field, quoted);
+        if (i < csv.size() && csv[i] == ',') {
+            out += ';';
+            ++i;
+        }
+        while (i < csv.size() && (csv[i] == '\r' || csv[i] == '\n'))
+            out += csv[i++];
+    }
+    return out;
 }

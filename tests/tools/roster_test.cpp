@@ -1,7 +1,7 @@
 // Rosters as spreadsheets save them: the separator found from the header, decimal commas, a byte-order
 // mark, CR LF, spaces around fields, and every row checked by the admin tool's rules with its line.
-#include "tools/admin/admin_roster.h"
-#include "tools/admin/admin_csv.h"
+#include "tools/admin/roster.h"
+#include "tools/admin/cli_csv.h"
 
 #include <gtest/gtest.h>
 
@@ -79,20 +79,21 @@ INSTANTIATE_TEST_SUITE_P(
               "line 7: Invalid value. (perylene \"101\" is not a number from 0.00 to 100.00)",
               "line 7: reference \"FINE\" repeats line 6"}},
         Case{"AnUnreadableHeaderSaysWhatItFound", "ref;pw;name;a;b;c\r\nsp01;pw;Ann;1;1;1\r\n", {},
-             {"line 1: the first line must be the header " + SemicolonHeader
+             {"line 1: the first line must be the header " + SemicolonHeader + ", optionally followed by ;lms id"
               + " (its fields separated by commas, semicolons or tabs); found 6 fields separated by semicolons: "
                 "ref;pw;name;a;b;c"}},
         Case{"AHeaderWithNoKnownSeparator", "reference|password|student name|a|b|c\r\n", {},
-             {"line 1: the first line must be the header " + Header
+             {"line 1: the first line must be the header " + Header + ", optionally followed by ,lms id"
               + " (its fields separated by commas, semicolons or tabs); found 1 field (no comma, semicolon or tab): "
                 "reference|password|student name|a|b|c"}},
         Case{"ATabHeaderMissingAField", "reference\tpassword\tacenaphthene\tanthracene\tperylene\n", {},
              {"line 1: the first line must be the header "
-              "reference<TAB>password<TAB>student name<TAB>acenaphthene<TAB>anthracene<TAB>perylene (its fields "
+              "reference<TAB>password<TAB>student name<TAB>acenaphthene<TAB>anthracene<TAB>perylene, optionally "
+              "followed by <TAB>lms id (its fields "
               "separated by commas, semicolons or tabs); found 5 fields separated by tabs: "
               "reference<TAB>password<TAB>acenaphthene<TAB>anthracene<TAB>perylene"}},
         Case{"AnEmptyFile", "", {},
-             {"line 1: the first line must be the header " + Header
+             {"line 1: the first line must be the header " + Header + ", optionally followed by ,lms id"
               + " (its fields separated by commas, semicolons or tabs); the line is empty"}},
         Case{"Utf16", std::string("\xFF\xFEr\0e\0", 6), {}, {"line 1: the file is UTF-16 text; save it as CSV UTF-8"}},
         Case{"Latin1", Header + "\r\nok,pw,Zo\xEB,1,1,1\r\n", {}, {"line 2: not UTF-8 text; save the file as CSV UTF-8"}}),

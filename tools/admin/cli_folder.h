@@ -14,7 +14,8 @@ void SetFolderOption(const std::optional<std::string>& dir);
 // entered.
 bool EnterWorkingFolder();
 
-// For init: enters the folder -C names, else stays in the current folder. A class folder is made where
+// For init: enters the folder -C names (made first when it does not exist and its parent does), else
+// stays in the current folder. A class folder is made where
 // the teacher says, never in a folder chosen for them. False (reported) when it cannot be entered.
 bool EnterFolderToMake();
 

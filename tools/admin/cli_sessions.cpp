@@ -1,7 +1,8 @@
-#include "tools/admin/admin_sessions.h"
+#include "tools/admin/cli_sessions.h"
 
+#include "session/file_io.h"
 #include "session/session_record.h"
-#include "tools/admin/admin_folder.h"
+#include "tools/admin/cli_folder.h"
 
 #include <filesystem>
 #include <system_error>
@@ -20,6 +21,22 @@ std::string SessionPath(const std::string& arg)
     return typed;
 }
 
+std::string InterruptedSaveReason(const std::string& path)
+{
+    const RewriteLook look = LookForInterruptedRewrite(path);
+    switch (look.state) {
+    case RewriteState::UnderWay:
+        return "being saved right now (its journal " + look.journal + " is in use); try again in a moment";
+    case RewriteState::CutShort:
+        return "a save of it was cut short, so it may be torn: its journal " + look.journal
+            + " holds the version before, and the next login or save of its student on that computer puts it back";
+    case RewriteState::None:
+    case RewriteState::Stale:
+        break;
+    }
+    return {};
+}
+
 std::string UnreadableReason(const std::string& path)
 {
     std::error_code ec;
@@ -27,6 +44,8 @@ std::string UnreadableReason(const std::string& path)
         return "no such file";
     if (fs::is_directory(path, ec))
         return "a folder, not a session file";
+    if (std::string interrupted = InterruptedSaveReason(path); !interrupted.empty())
+        return interrupted;
     const auto size = fs::file_size(path, ec);
     if (ec || size >= SessionRecordSize)
         return "cannot be read";

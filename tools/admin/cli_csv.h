@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One record of a CSV file: its fields and the line it starts on.
@@ -25,13 +26,15 @@ std::string CsvField(const std::string& text);
 // line uses most; spaces (and tabs, unless they separate) around every field are dropped.
 struct CsvTable {
     char separator = ',';
+    bool optionalColumn = false;  // the header ends in the optional column
     std::vector<CsvRow> rows;  // the records after the header
     std::string problem;       // why the file cannot be read as the table asked for ("" when it can)
 };
-// Reads `text` as a table whose header, in lower case with its fields joined by commas, is `header`
-// (letter case and spaces around the header's fields do not matter). A file that is not UTF-8 text, or
-// whose header differs, gives a problem that says what was found and what is expected.
-CsvTable ReadCsvTable(const std::string& text, const std::string& header);
+// Reads `text` as a table whose header, in lower case with its fields joined by commas, is `header`, or
+// `header` and then `optionalColumn` when one is given (letter case and spaces around the header's
+// fields do not matter). A file that is not UTF-8 text, or whose header differs, gives a problem that
+// says what was found and what is expected.
+CsvTable ReadCsvTable(const std::string& text, const std::string& header, const std::string& optionalColumn = "");
 // "commas", "semicolons" or "tabs".
 std::string SeparatorName(char separator);
 // A number as a table with `separator` holds it, with "." as its decimal point: where a semicolon or a
@@ -46,3 +49,8 @@ inline constexpr const char* Utf8Bom = "\xEF\xBB\xBF";
 std::string ForOutput(const std::string& path, std::string content);
 // One record: the fields as CsvField gives them, separated by commas, then CR LF.
 std::string CsvRecord(const std::vector<std::string>& fields);
+// A CSV text written with "," between fields and "." as the decimal point, as spreadsheets set to a
+// European language read it: ";" between fields and "," as the decimal sign of every field that is a
+// number ("1.25", " -0.5", "1.234567890E-03"). A field that then holds ";" or a quote is quoted; line
+// ends, a byte-order mark and every other text stay as they are.
+std::string WithDecimalComma(std::string_view csv);
