@@ -350,12 +350,12 @@ tab_to "Load Reference|reference cuvette"
 keys space
 keys space  # Wavelength Scan
 expect 5 "the scan range edit is read whole" "200"
-keys ctrl+a type:300 Tab ctrl+a type:500 Tab
+keys ctrl+a type:280 Tab ctrl+a type:500 Tab
 tab_to "Fast"
 expect_not 5 "a round button's group is not said again after it" "radio button.*\| 'Scan Speed"
 tab_to "^'Scan push button"
 keys space
-expect_once 3 "the scan's start, once" "Scanning 300 to 500 nm, Fast"
+expect_once 3 "the scan's start, once" "Scanning 280 to 500 nm, Fast"
 expect 3 "the button's new caption under the focus" "Stop"
 expect 3 "the scan's end" "Scan finished"
 expect 3 "the button's caption after the scan" "Clear"
@@ -370,7 +370,7 @@ keys Right; settle; keys Right
 expect 5 "a round button says its choice" "Slow"
 tab_to "^'Scan push button"
 keys space
-expect 3 "a slow scan's start" "Scanning 300 to 500 nm, Slow"
+expect 3 "a slow scan's start" "Scanning 280 to 500 nm, Slow"
 expect 3 "what Stop will do, said with the new caption" "stopped scan cannot be saved"
 keys space
 expect 3 "a stop" "Scan stopped"
@@ -388,16 +388,31 @@ expect 4 "the plot's summary names a band above the toluene cut-off" "highest ab
 summary=$(spoken | grep -aoE "highest absorbance [0-9.]+ at [0-9.]+ nm" | tail -1)
 peak_nm=$(sed -E 's/.* at ([0-9.]+) nm/\1/' <<<"$summary")
 peak_a=$(sed -E 's/highest absorbance ([0-9.]+) at.*/\1/' <<<"$summary")
+checks=$((checks + 1))
+if [ -n "$peak_nm" ] && awk -v p="$peak_nm" 'BEGIN { exit !(p >= 285) }'; then
+  echo "ok   [4] the band it names lies where the reference lets light through ($peak_nm nm)"
+else
+  fail 4 "the band the summary names lies where the reference lets light through" "it names '${peak_nm:-nothing}' nm"
+fi
 keys End
 expect 4 "the cursor says wavelength and absorbance" "^'500\.0 nm, absorbance [0-9]\.[0-9]+'$"
 keys Home
-expect 4 "the cursor says wavelength and absorbance" "^'300\.0 nm, absorbance [0-9]\.[0-9]+'$"
-expect_not 4 "never a percentage" "percent"
+expect 4 "the cursor says wavelength and absorbance" "^'280\.0 nm, absorbance [0-9]\.[0-9]+'$"
+keys KP_Enter  # Orca's Where Am I
+settle
+expect_not 4 "Where Am I on the plot says no percentage" "percent"
 if [ -n "$peak_nm" ]; then
-  steps=$(awk -v p="$peak_nm" 'BEGIN { printf "%d", (p - 300) * 2 + 0.5 }')
+  steps=$(awk -v p="$peak_nm" 'BEGIN { printf "%d", (p - 280) * 2 + 0.5 }')
   for ((i = 0; i < steps / 20; i++)); do keys Page_Up; heard "nm, absorbance" 3; done
   for ((i = 0; i < steps % 20; i++)); do keys Right; heard "nm, absorbance" 3; done
-  expect 4 "the cursor at the band maximum" "^'${peak_nm} nm, absorbance ${peak_a}"
+  # The reading there is the summary's highest absorbance (which the summary gives to three decimals).
+  checks=$((checks + 1))
+  at_peak=$(spoken | tail -n +$((mark + 1)) | grep -aoE "^'${peak_nm} nm, absorbance [0-9.]+" | tail -1)
+  if [ -n "$at_peak" ] && awk -v a="${at_peak##* }" -v b="$peak_a" 'BEGIN { d = a - b; exit !(d < 0.0005 && d > -0.0005) }'; then
+    echo "ok   [4] the cursor at the band maximum: ${at_peak#\'}"
+  else
+    fail 4 "the cursor at the band maximum" "not heard as ${peak_nm} nm, absorbance ${peak_a}"
+  fi
 fi
 tab_to "Save the measurement"
 keys space
