@@ -414,6 +414,17 @@ if [ -n "$peak_nm" ]; then
     fail 4 "the cursor at the band maximum" "not heard as ${peak_nm} nm, absorbance ${peak_a}"
   fi
 fi
+# In Transmittance mode the cursor says the transmittance.
+keys Tab
+heard "Absorbance" 4
+keys Right
+settle
+keys shift+Tab
+expect 4 "the plot in Transmittance mode says the transmittance" "transmittance [0-9]\.[0-9]{4}"
+keys Left
+expect 4 "the cursor in Transmittance mode" "^'[0-9.]+ nm, transmittance [0-9]\.[0-9]{4}'$"
+keys Tab Left
+settle
 tab_to "Save the measurement"
 keys space
 window "Session Control"
