@@ -123,8 +123,8 @@ private:
     QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
 };
 
-// An edit box read as it shows: its line is its whole text (Qt 6.4's own line edit gives a screen reader
-// the line one character short, "20" for "200").
+// An edit box read as it shows: its line, and the run of text attributes around any offset, are its whole
+// text (Qt 6.4's own line edit gives empty runs, which Orca reads one character short: "20" for "200").
 class EditInterface : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
 public:
     explicit EditInterface(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}

@@ -506,7 +506,8 @@ private slots:
                                          "Scan finished. Clear: clears the spectrum for a new scan"}));
     }
 
-    // An edit's line is its whole text (Qt's own gave it one character short).
+    // An edit's line is its whole text, and so is the run of text attributes around any offset: Orca reads
+    // a line run by run, and Qt's own line edit gave empty runs, which Orca read one character short.
     void editsAreReadWhole()
     {
         states[9].show();
@@ -520,6 +521,10 @@ private slots:
         QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), QStringLiteral("200"));
         text->selection(0, &start, &end);
         QCOMPARE(text->text(start, end), QStringLiteral("200"));
+        for (int offset = 0; offset < 3; ++offset) {
+            text->attributes(offset, &start, &end);
+            QCOMPARE(std::pair(start, end), std::pair(0, 3));
+        }
         QVERIFY(of(FRMME->EditW1)->state().editable);
         QVERIFY(of(FRMSC->EditA2)->state().passwordEdit);
     }

@@ -349,7 +349,7 @@ if spoken | tail -3 | grep -qaE "not checked"; then keys space; fi
 tab_to "Load Reference|reference cuvette"
 keys space
 keys space  # Wavelength Scan
-expect 5 "the scan range edit is read whole" "200"
+expect 5 "the scan range edit is read whole" "^'200 selected\.'$"
 keys ctrl+a type:280 Tab ctrl+a type:500 Tab
 tab_to "Fast"
 expect_not 5 "a round button's group is not said again after it" "radio button.*\| 'Scan Speed"
