@@ -1,16 +1,33 @@
 #include "app/class_folder_check.h"
 
 #include "session/dialogs.h"
+#include "session/session_record.h"
 
 #include <QDir>
 
 #include <cstdio>
 #include <string>
 
-QString FolderNamedWithC(const QStringList& args)
+namespace {
+// Says `text` on the terminal (its CR LF breaks as plain line ends) and in a message box.
+void refuse(const std::string& text)
 {
-    const int at = args.indexOf(QStringLiteral("-C"));
-    return at >= 0 && at + 1 < args.size() ? args.at(at + 1) : QString();
+    std::string lines;
+    for (const char c : text)
+        if (c != '\r')
+            lines += c;
+    std::fprintf(stderr, "vistrel: %s\n", lines.c_str());
+    std::fflush(stderr);
+    NoticeBox(text);
+}
+} // namespace
+
+std::vector<std::string> ProgramOptions(const QStringList& args)
+{
+    std::vector<std::string> options;
+    for (qsizetype i = 1; i < args.size(); ++i)
+        options.push_back(args.at(i).toStdString());
+    return options;
 }
 
 std::string NoSessionsFolderText(const QString& folder)
@@ -23,21 +40,17 @@ std::string NoSessionsFolderText(const QString& folder)
 
 bool RefuseFolderWithoutSessions(const QString& folder)
 {
-    if (QDir(folder).exists(QStringLiteral("Sessions")))
+    if (QDir(folder).exists(QString::fromUtf8(SessionsFolder)))
         return false;
-    // On the terminal the message's CR LF breaks are plain line ends.
-    std::string lines;
-    for (const char c : NoSessionsFolderText(folder))
-        if (c != '\r')
-            lines += c;
-    std::fprintf(stderr, "vistrel: %s\n", lines.c_str());
-    std::fflush(stderr);
-    NoticeBox(NoSessionsFolderText(folder));
+    refuse(NoSessionsFolderText(folder));
     return true;
 }
 
-int RefusalExitStatus(const QStringList& args)
+int RefusalExitStatus(const WorkingFolderChoice& choice)
 {
-    const QString named = FolderNamedWithC(args);
-    return !named.isEmpty() && RefuseFolderWithoutSessions(named) ? 2 : 0;
+    if (!choice.refusal.empty()) {
+        refuse(choice.refusal);
+        return 2;
+    }
+    return choice.named && RefuseFolderWithoutSessions(QString::fromStdString(choice.folder)) ? 2 : 0;
 }

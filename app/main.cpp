@@ -1,6 +1,7 @@
 // Vistrel: the desktop program.
 //   vistrel              works in the current folder when it holds Sessions, else in the per-user data folder
-//   vistrel -C DIR       works in DIR (the folder that holds Sessions); refuses a DIR without Sessions
+//   vistrel -C DIR       works in DIR (the folder that holds Sessions); refuses a DIR without Sessions,
+//                        and -C without a DIR or with an empty one
 //   vistrel --help, --version   answer on standard output without a window
 // The per-user folder gets Sessions, with the demonstration session DEMO in it, on the first start.
 #include "app/class_folder_check.h"
@@ -8,7 +9,6 @@
 #include "app/forms/shell.h"
 #include "app/startup.h"
 #include "appcore/version.h"
-#include "appcore/working_folder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -61,11 +61,11 @@ int main(int argc, char* argv[])
 
     QtDialogs dialogs;
     InstallDialogs(&dialogs);
-    if (const int refused = RefusalExitStatus(QApplication::arguments()))
+    const WorkingFolderChoice choice = ChooseWorkingFolder(ProgramOptions(QApplication::arguments()));
+    if (const int refused = RefusalExitStatus(choice))
         return refused;
-    const QString folder = ChooseWorkingFolder(QApplication::arguments());
-    if (!QDir::setCurrent(folder)) {
-        std::fprintf(stderr, "vistrel: cannot work in %s\n", qPrintable(folder));
+    if (EnterChosenFolder(choice)) {
+        std::fprintf(stderr, "vistrel: cannot work in %s\n", choice.folder.c_str());
         return 2;
     }
     std::printf("Vistrel working folder: %s\n", qPrintable(QDir::currentPath()));

@@ -4,6 +4,7 @@
 #include "session/session_record.h"
 #include "tools/careful_student/careful_student.h"
 #include "tools/admin/grade_report.h"
+#include "tests/support/scratch_folder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,8 +23,7 @@ constexpr int DistinctStudents = 20;
 struct ClassFolder {
     ClassFolder()
     {
-        std::string tmpl = (fs::temp_directory_path() / "vistrel-grade-bench-XXXXXX").string();
-        dir = ::mkdtemp(tmpl.data());
+        dir = MakeScratchFolder("grade-bench");
         const fs::path previous = fs::current_path();
         fs::create_directories(dir / "Sessions");
         fs::current_path(dir);

@@ -3,6 +3,7 @@
 #include "model/report_writer.h"
 #include "model/random_source.h"
 #include "session/session_record.h"
+#include "tests/support/scratch_folder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,8 +20,7 @@ constexpr std::string_view DateText = "05/03/2024 14:03:07";
 struct FullSession {
     FullSession()
     {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "vistrel-bench-XXXXXX").string();
-        dir = ::mkdtemp(tmpl.data());
+        dir = MakeScratchFolder("bench");
         ResetMeasurements();
         Record.reference.assign("BENCH");
         Record.studentName.assign("Bench Student");

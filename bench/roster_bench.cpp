@@ -1,6 +1,7 @@
 // A class of 200 students generated from a roster, beside writing and renaming the same 200 files plainly.
 #include "session/session_record.h"
 #include "tools/admin/admin.h"
+#include "tests/support/scratch_folder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,8 +18,7 @@ constexpr int students = 200;
 struct ClassFolder {
     ClassFolder()
     {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "vistrel-roster-XXXXXX").string();
-        dir = ::mkdtemp(tmpl.data());
+        dir = MakeScratchFolder("roster");
         previous = std::filesystem::current_path();
         std::filesystem::create_directory(dir / "Sessions");
         std::filesystem::current_path(dir);

@@ -1,5 +1,6 @@
 // Saving and loading the session file, beside a plain write-and-rename of the same bytes.
 #include "session/session_record.h"
+#include "tests/support/scratch_folder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,8 +17,7 @@ namespace {
 struct BenchFolder {
     BenchFolder()
     {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "vistrel-bench-XXXXXX").string();
-        dir = ::mkdtemp(tmpl.data());
+        dir = MakeScratchFolder("bench");
         previous = std::filesystem::current_path();
         std::filesystem::create_directory(dir / "Sessions");
         std::filesystem::current_path(dir);

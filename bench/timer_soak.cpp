@@ -10,6 +10,7 @@
 #include "screens/kvl_b01_f07_measurement/kvl_b01_f07_measurement.h"
 #include "session/dialogs.h"
 #include "session/session_record.h"
+#include "tests/support/scratch_folder.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -176,10 +177,8 @@ int main(int argc, char** argv)
     static AgreeingDialogs dialogs;
     InstallDialogs(&dialogs);
     SetEndProgramHandler([] {});
-    std::string tmpl = (std::filesystem::temp_directory_path() / "vistrel-soak-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data()))
-        return 1;
-    std::filesystem::current_path(tmpl);
+    const std::filesystem::path scratch = MakeScratchFolder("soak");
+    std::filesystem::current_path(scratch);
     std::filesystem::create_directory("Sessions");
 
     LoadScreenFonts();
@@ -216,7 +215,7 @@ int main(int argc, char** argv)
                 ticks, seconds, atStart / 1024.0, afterWarmUp / 1024.0, warmUp, atEnd / 1024.0);
     std::printf("growth after warm-up: %ld kB (goal: under 1024 kB)\n", atEnd - afterWarmUp);
     std::filesystem::current_path("/");
-    std::filesystem::remove_all(tmpl);
+    std::filesystem::remove_all(scratch);
     std::fflush(stdout);
     std::_Exit(0);
 }

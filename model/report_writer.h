@@ -18,25 +18,11 @@ struct ExportSelection {
     bool chosen(int material, int slot) const;
 };
 
-// Volume texts by index; index 0 ("None") has no text.
-inline constexpr std::array<std::string_view, 6> FlaskVolumeTexts = {"", "5.0", "10.0", "25.0", "50.0", "100.0"};
-inline constexpr std::array<std::string_view, 9> PipetteVolumeTexts = {"",      "25.0",  "50.0",  "75.0", "100.0",
-                                                                       "125.0", "150.0", "175.0", "200.0"};
-
 // The text of a flask or pipette index as the report writes it; empty for an index outside the table
 // (only a damaged session file holds one).
 std::string_view FlaskVolumeText(std::int32_t index);
 std::string_view PipetteVolumeText(std::int32_t index);
 
-// A single-precision value in 16 characters: sign place, d.ddddddddd, "E", exponent sign, two digits.
-// The digits are the first ten significant digits of the exact stored value, the tenth rounded half up.
-// "+Inf", "-Inf" and "Nan" come right-aligned in the same 16 characters.
-std::string ScientificText(float value);
-// 200 + k/2 nm with one decimal in five characters ("200.0", "200.5", ...).
-std::string WavelengthText(int k);
-// The same two forms appended to a text, without a string of their own.
-void AppendScientificText(std::string& out, float value);
-void AppendWavelengthText(std::string& out, int k);
 // Solute weight in mg with two decimals, at least four characters ("1.50", "154.21").
 std::string WeightText(float weightMg);
 

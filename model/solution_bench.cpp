@@ -7,17 +7,9 @@
 #include <cmath>
 #include <numbers>
 
-const std::array<long double, FlaskChoiceCount> StockFlaskVolumes{0.0L, 5.0L, 10.0L, 25.0L, 50.0L, 100.0L};
-const std::array<long double, FlaskChoiceCount> DilutionFlaskVolumes{0.0L, 0.005L, 0.01L, 0.025L, 0.05L, 0.1L};
-const std::array<long double, PipetteChoiceCount> PipetteVolumes{0.0L,    2.5e-5L,  5.0e-5L, 7.5e-5L, 1.0e-4L,
-                                                                 1.25e-4L, 1.5e-4L, 1.75e-4L, 2.0e-4L};
-
 namespace {
 constexpr float SoluteRatePerTick = 0.02f;   // mg at the slowest speed
 constexpr float SolventRatePerTick = 0.01f;  // percentage points at the slowest speed
-
-constexpr bool isFlaskSize(std::int32_t index) { return index >= 1 && index < FlaskChoiceCount; }
-constexpr bool isPipette(std::int32_t index) { return index >= 1 && index < PipetteChoiceCount; }
 
 // A stored index that is not in its table shows as "None".
 std::int32_t storedChoice(std::int32_t index, int count) { return index >= 0 && index < count ? index : 0; }
@@ -39,18 +31,18 @@ float SpeedFactor(int position)
 
 float StockConcentration(float weightMg, std::int32_t flaskIndex, float fillPercent)
 {
-    if (!isFlaskSize(flaskIndex))
+    if (!IsFlaskSize(flaskIndex))
         return 0.0f;
-    const long double v = StockFlaskVolumes[static_cast<std::size_t>(flaskIndex)];
+    const long double v = Flasks[static_cast<std::size_t>(flaskIndex)].millilitres;
     return static_cast<float>((static_cast<long double>(weightMg) / v) * (100.0L / fillPercent));
 }
 
 float DilutionFactor(std::int32_t pipetteIndex, std::int32_t flaskIndex, float fillPercent)
 {
-    if (!isPipette(pipetteIndex) || !isFlaskSize(flaskIndex))
+    if (!IsPipetteSize(pipetteIndex) || !IsFlaskSize(flaskIndex))
         return 0.0f;
-    const long double p = PipetteVolumes[static_cast<std::size_t>(pipetteIndex)];
-    const long double w = DilutionFlaskVolumes[static_cast<std::size_t>(flaskIndex)];
+    const long double p = Pipettes[static_cast<std::size_t>(pipetteIndex)].litres;
+    const long double w = Flasks[static_cast<std::size_t>(flaskIndex)].litres;
     return static_cast<float>((p / w) * (100.0L / fillPercent));
 }
 
@@ -135,7 +127,7 @@ bool SolutionBench::ConfirmStockFlask(int flaskIndex)
 {
     if (!inPrepareStep(BenchStep::ChooseStockFlask))
         return false;
-    if (!isFlaskSize(flaskIndex)) {
+    if (!IsFlaskSize(flaskIndex)) {
         NoticeBox("You need to select a flask size.");
         return false;
     }
@@ -190,7 +182,7 @@ bool SolutionBench::confirmFill(float fill, std::int32_t flaskIndex, float& rate
     setTimer(false);
     rate = 0.0f;
     const long double volumeMl =
-        isFlaskSize(flaskIndex) ? fill * StockFlaskVolumes[static_cast<std::size_t>(flaskIndex)] / 100.0L : 0.0L;
+        IsFlaskSize(flaskIndex) ? fill * Flasks[static_cast<std::size_t>(flaskIndex)].millilitres / 100.0L : 0.0L;
     if (!(volumeMl >= 1.0L)) {
         NoticeBox("You need more than 1.0 ml.");
         return false;
@@ -210,7 +202,7 @@ bool SolutionBench::ConfirmDilutionFlask(int flaskIndex)
 {
     if (!inPrepareStep(BenchStep::ChooseDilutionFlask))
         return false;
-    if (!isFlaskSize(flaskIndex)) {
+    if (!IsFlaskSize(flaskIndex)) {
         NoticeBox("You need to select a flask size.");
         return false;
     }
@@ -223,7 +215,7 @@ bool SolutionBench::ConfirmPipette(int pipetteIndex)
 {
     if (!inPrepareStep(BenchStep::ChoosePipette))
         return false;
-    if (!isPipette(pipetteIndex)) {
+    if (!IsPipetteSize(pipetteIndex)) {
         NoticeBox("You need to select a pipette volume.");
         return false;
     }

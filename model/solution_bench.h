@@ -2,6 +2,7 @@
 // geometry of the flask drawing. Window-free; the screen passes choices in and shows results.
 #pragma once
 
+#include "model/glassware.h"
 #include "session/session_record.h"
 
 #include <array>
@@ -18,18 +19,10 @@ enum class BenchStep : std::int32_t {
     FillDilutionFlask = 6,
 };
 
-inline constexpr int FlaskChoiceCount = 6;    // "None", "5 ml" .. "100 ml"
-inline constexpr int PipetteChoiceCount = 9;  // "None", "25 µl" .. "200 µl"
 inline constexpr int SliderSlowest = 0;
 inline constexpr int SliderFastest = 10;
 inline constexpr float WeightCapMg = 1000.0f;
 inline constexpr float FillCapPercent = 103.4f;
-
-// Flask sizes by list index: nominal volume in ml (fill check, stock concentration) and in litres
-// (dilution factor only). Pipette volumes in litres. Index 0 is "None".
-extern const std::array<long double, FlaskChoiceCount> StockFlaskVolumes;
-extern const std::array<long double, FlaskChoiceCount> DilutionFlaskVolumes;
-extern const std::array<long double, PipetteChoiceCount> PipetteVolumes;
 
 // e^(position / 1.5) in single precision; the position is held to 0..10.
 float SpeedFactor(int position);

@@ -1,5 +1,6 @@
 #include "model/spoken_text.h"
 
+#include "model/glassware.h"
 #include "model/number_text.h"
 #include "model/spectral_model.h"
 
@@ -17,9 +18,9 @@ int heldIndex(int index) { return std::clamp(index, 0, SpectrumPoints - 1); }
 // "25 ml flask", or an empty text while no flask has been chosen.
 std::string flaskText(std::int32_t index)
 {
-    if (index < 1 || index >= FlaskChoiceCount)
+    if (!IsFlaskSize(index))
         return {};
-    return whole(static_cast<int>(StockFlaskVolumes[static_cast<std::size_t>(index)])) + " ml flask";
+    return std::string(Flasks[static_cast<std::size_t>(index)].label) + " flask";
 }
 
 // Rows of the picture within which the meniscus is said to be "just" below or above the mark.
@@ -39,9 +40,9 @@ std::string markText(const BenchDrawing& drawing)
 // The liquid's volume in ml as the fill gives it, or an empty text without a flask size.
 std::string volumeText(std::int32_t flaskIndex, float fillPercent)
 {
-    if (flaskIndex < 1 || flaskIndex >= FlaskChoiceCount)
+    if (!IsFlaskSize(flaskIndex))
         return {};
-    const double nominal = static_cast<double>(StockFlaskVolumes[static_cast<std::size_t>(flaskIndex)]);
+    const double nominal = static_cast<double>(Flasks[static_cast<std::size_t>(flaskIndex)].millilitres);
     // Small flasks to a hundredth of a ml, so a step of the level still shows in the number.
     return FixedText(nominal * fillPercent / 100.0, 0, nominal < 25 ? 2 : 1) + " ml";
 }
@@ -77,8 +78,8 @@ std::string FlaskContentText(const SolutionBench& bench)
     std::string content;
     if (!dilution && bench.weight > 0)
         content = "with " + FixedText(bench.weight, 0, 2) + " mg of solute";
-    if (dilution && bench.pipette >= 1 && bench.pipette < PipetteChoiceCount)
-        content = "with " + whole(25 * bench.pipette) + " \xC2\xB5l of stock solution";
+    if (dilution && IsPipetteSize(bench.pipette))
+        content = "with " + std::string(Pipettes[static_cast<std::size_t>(bench.pipette)].label) + " of stock solution";
     if (!content.empty())
         text += " " + content;
 

@@ -1,5 +1,7 @@
 #include "model/wide_report.h"
 
+#include "model/number_text.h"
+
 #include <algorithm>
 #include <vector>
 

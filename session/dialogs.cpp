@@ -5,7 +5,6 @@ Dialogs* installed = nullptr;
 }
 
 void InstallDialogs(Dialogs* dialogs) { installed = dialogs; }
-Dialogs* InstalledDialogs() { return installed; }
 
 void NoticeBox(std::string_view text)
 {

@@ -15,7 +15,6 @@ public:
 
 // Installs the program's dialogs (nullptr: notices are dropped and questions answered No).
 void InstallDialogs(Dialogs* dialogs);
-Dialogs* InstalledDialogs();
 
 // A modal notice with one OK button and the information icon.
 void NoticeBox(std::string_view text);

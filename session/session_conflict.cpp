@@ -81,13 +81,6 @@ void RememberSessionFile(const std::string& path, std::string_view bytes)
     memory.stamp.reset();
 }
 
-void RememberSessionFileTaking(const std::string& path, std::string& bytes)
-{
-    rememberFile(path);
-    memory.content.swap(bytes);
-    memory.stamp.reset();
-}
-
 void RememberSessionFileStamp(const std::string& path, const FileStamp& stamp)
 {
     rememberFile(path);

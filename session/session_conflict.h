@@ -24,9 +24,6 @@ std::optional<ConflictCopyInfo> ParseConflictCopyName(std::string_view fileName)
 // Remembers the content this program just read from or wrote to the session file `path`: the bytes
 // themselves.
 void RememberSessionFile(const std::string& path, std::string_view bytes);
-// The same for bytes the caller no longer needs: they are taken without a copy, and `bytes` is left
-// holding an earlier buffer for the caller to reuse (its content unspecified).
-void RememberSessionFileTaking(const std::string& path, std::string& bytes);
 // Remembers the version of `path` this program just read by its stamp alone, when that stamp is settled
 // (see below): a later change gives the file another inode, length or modification time.
 void RememberSessionFileStamp(const std::string& path, const FileStamp& stamp);

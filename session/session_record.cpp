@@ -56,7 +56,7 @@ std::string SessionFileNameWithExtension(std::string_view reference, std::string
         if (c == '\\' || c == '/' || c == ':' || u < 0x20 || u == 0x7F)
             return {};
     }
-    std::string name = "Sessions";
+    std::string name(SessionsFolder);
     name += static_cast<char>(std::filesystem::path::preferred_separator);
     name += reference;
     name += extension;

@@ -125,6 +125,9 @@ extern std::int32_t BenchMode;      // a BenchModeValue, 0 until first set
 extern std::int32_t LastScanStart;  // nm offered to the next measurement
 extern std::int32_t LastScanEnd;
 
+// The folder of a class folder that holds its session files and text records.
+inline constexpr std::string_view SessionsFolder = "Sessions";
+
 // "Sessions/<reference>.kvl" (platform separator), cut to 255 characters; empty when the
 // reference names no file (it holds "\", "/", ":" or a control character).
 std::string SessionFileName(std::string_view reference);
@@ -136,17 +139,21 @@ enum class LoadOutcome {
     Loaded,   // one whole record read into Record
     Missing,  // no such file (or the reference names none): Record unchanged
     Damaged,  // a file is there but is no session file: not a plain file, not exactly one record long,
-              // or it cannot be read. Record unchanged, the file untouched
+              // or it cannot be read. The file untouched; Record as LoadSession says
 };
-// Reads the session file of the typed reference into Record. Reports nothing. The file is opened
-// without waiting (a named pipe never holds the program) and at most one record and one byte more are
-// read, into a scratch copy: Record changes only when one whole record came in. A backup left by a
-// killed in-place rewrite is put back first (RollBackInterruptedRewrite).
+// Reads the session file of the typed reference into Record, straight into place (no second copy of
+// 300 kB). Reports nothing. The file is opened without waiting (a named pipe never holds the program)
+// and at most one record and one byte more are read. Record is unchanged when the file is missing, is
+// not a plain file or is not one record long when opened. When the read itself goes wrong once begun (a
+// disc error, a file that changed while it was read), Record is back to its state at program start (all
+// zero), never a part of one record over another: a caller holding work in Record saves it first. A
+// backup left by a killed in-place rewrite is put back first (RollBackInterruptedRewrite).
 LoadOutcome LoadSession(std::string_view typedReference);
-// Loads a record from an exact path into `into`; false (and `into` unchanged) when the file cannot be
-// opened or read, is not a plain file, or is not exactly one record long, and when an in-place rewrite of
-// it is under way or was cut short (LookForInterruptedRewrite): it changes nothing, so it never reads a
-// file its writer would first mend.
+// Loads a record from an exact path into `into` by the same rule; false when the file cannot be opened,
+// is not a plain file or is not exactly one record long, or when an in-place rewrite of it is under way
+// or was cut short (LookForInterruptedRewrite: it changes nothing, so it never reads a file its writer
+// would first mend), all with `into` unchanged; false with `into` all zero when its read goes wrong once
+// begun.
 bool LoadRecordFile(const std::string& path, SessionRecord& into);
 // True when the file at `path` could be taken for a session: a plain file at least one record long,
 // with the zero bytes every record holds (a text file such as a report has none).

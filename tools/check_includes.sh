@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Checks every #include of our own sources against the layers (docs/architecture.md): a file may
 # include headers of its own layer and of the layers below it, never of a layer above or beside it.
-# session/ and model/ include no Qt header; appcore/ no Qt header beyond Qt Core.
+# session/ and model/ include no Qt header; appcore/ no Qt header beyond Qt Core. An include is taken as
+# the compiler finds it: beside the file first, then from the top of the tree, with "." and ".." worked
+# out; <...> of one of the tree's own folders counts as much as "...".
 #   tools/check_includes.sh [SOURCE_DIR]
 # Prints every include that breaks a rule and exits 1; prints nothing and exits 0 when there is none.
 set -euo pipefail
@@ -20,6 +22,7 @@ layer_of() {
     tools/careful_student/*) layer=careful_student ;;
     tools/guide/*) layer=guide ;;
     tools/spectral_tables/*) layer=spectral_tables ;;
+    tests/support/scratch_folder.h) layer=scratch_folder ;;
     bench/*) layer=bench ;;
     tests/*) layer=tests ;;
     *) layer=outside ;;
@@ -29,18 +32,38 @@ layer_of() {
 # The layers a layer may include besides its own, into $allowed ("screens" stands for every screen).
 allowed_for() {
   case "$1" in
-    session | spectral_tables) allowed="" ;;
+    session | spectral_tables | scratch_folder) allowed="" ;;
     model) allowed="session" ;;
     appcore | careful_student) allowed="session model" ;;
     forms | admin) allowed="session model appcore" ;;
     screen:*) allowed="session model appcore forms" ;;
     program) allowed="session model appcore forms screens" ;;
     guide) allowed="session model appcore forms screens program" ;;
-    bench) allowed="session model appcore forms screens program admin careful_student" ;;
+    bench) allowed="session model appcore forms screens program admin careful_student scratch_folder" ;;
     tests) allowed="*" ;;
     *) allowed="" ;;
   esac
 }
+
+# A path with its "." and ".." parts worked out, into $normal; one that climbs above the tree keeps
+# its leading "..", so it lies outside every layer.
+normalise() {
+  local IFS=/ part
+  local -a out=()
+  set -f
+  for part in $1; do
+    case "$part" in
+      '' | .) ;;
+      ..) if [ ${#out[@]} -gt 0 ] && [ "${out[-1]}" != .. ]; then unset 'out[-1]'; else out+=(..); fi ;;
+      *) out+=("$part") ;;
+    esac
+  done
+  set +f
+  normal="${out[*]}"
+}
+
+# The tree's own folders: an include <folder/...> of one of them is one of ours.
+own_folders=" session model appcore app screens tools bench tests "
 
 failures=0
 fail() {
@@ -64,16 +87,27 @@ while IFS= read -r file; do
       esac
       continue
     fi
-    [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]*)\" ]] || continue
-    included=${BASH_REMATCH[1]}
-    [[ $included == */* ]] || continue  # beside the file: generated tables, moc output
-    layer_of "$included"
+    if [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<([^>]*)\> ]]; then
+      included=${BASH_REMATCH[1]}
+      normalise "$included"
+      [[ $own_folders == *" ${normal%%/*} "* ]] || continue  # the system's and libraries' headers
+    else
+      [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]*)\" ]] || continue
+      included=${BASH_REMATCH[1]}
+      # Beside the file first (generated tables, moc output, "./x.h", "../x.h"), else from the top.
+      if [[ $included != */* || $included == ./* || $included == ../* || -e "$(dirname "$file")/$included" ]]; then
+        normalise "$(dirname "$file")/$included"
+      else
+        normalise "$included"
+      fi
+    fi
+    layer_of "$normal"
     [ "$layer" = "$own" ] && continue
     [ "$allowed" = "*" ] && continue
     target=$layer
     [[ $target == screen:* ]] && target=screens
     [[ " $allowed " == *" $target "* ]] && continue
-    fail "$file:$number" "$own may not include $included ($layer)"
+    fail "$file:$number" "$own may not include $included ($normal, $layer)"
   done < <(grep -n '^[[:space:]]*#[[:space:]]*include' "$file" || true)
 done < <(for dir in session model appcore app screens tools bench tests; do
   [ -d "$dir" ] && find "$dir" -type f \( -name '*.cpp' -o -name '*.h' \)

@@ -1,4 +1,4 @@
-# Sourced by ./run, ./test and ./bench: installs the Debian packages the build needs when missing.
+# Sourced by ./run, ./test and bench/run: installs the Debian packages the build needs when missing.
 VISTREL_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libsodium-dev libgtest-dev libgmock-dev
   libbenchmark-dev fonts-wine libcli11-dev libeigen3-dev)
 # What ./test needs besides to walk the exercise under the real screen reader: Orca, speech-dispatcher (its
@@ -23,12 +23,37 @@ vistrel_install_packages() {
       return 1
     fi
   fi
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  vistrel_apt_get "${sudo[@]}" apt-get update -qq
+  vistrel_apt_get "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}"
+}
+
+# Runs an apt-get command line; while another install holds the package manager's lock (a fresh machine
+# whose first boot is still installing updates), says so and tries again, for up to ten minutes.
+vistrel_apt_get() {
+  local err status waited=0
+  err=$(mktemp)
+  while :; do
+    status=0
+    "$@" -o DPkg::Lock::Timeout=60 2> >(tee "$err" >&2) || status=$?
+    wait $! 2>/dev/null || true  # for tee
+    if [ "$status" -eq 0 ] || ! grep -q "Could not get lock" "$err" || [ "$waited" -ge 600 ]; then
+      rm -f "$err"
+      return "$status"
+    fi
+    echo "Another program is installing packages; waiting for it to finish ($waited s so far) ..." >&2
+    sleep 10
+    waited=$((waited + 10))
+  done
 }
 
 vistrel_ensure_deps() {
   vistrel_install_packages "${VISTREL_PACKAGES[@]}" "$@"
+}
+
+# Build jobs: VISTREL_JOBS when set, else one a core.
+vistrel_jobs() {
+  echo "${VISTREL_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 }
 
 # Configures and builds into $1 with any further cmake arguments.
@@ -36,7 +61,7 @@ vistrel_build() {
   local dir=$1
   shift
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$dir" -j"${VISTREL_JOBS:-2}"
+  cmake --build "$dir" -j"$(vistrel_jobs)"
 }
 
 # clang and the runtime that holds libFuzzer and the sanitizers, of the same version as the installed clang.

@@ -130,7 +130,7 @@ VistrelForm* Screen(ScreenId id)
 
 void ShowScreen(int target)
 {
-    if (target < static_cast<int>(ScreenId::SessionControl) || target > static_cast<int>(ScreenId::Analysis))
+    if (target < static_cast<int>(ScreenId::SessionControl) || target >= ScreenCount)
         return;
     MakePendingScreens();  // every screen exists before any is switched to
     VistrelForm* next = screens[static_cast<std::size_t>(target)];

@@ -6,8 +6,9 @@
 #include <functional>
 #include <string_view>
 
+// Every screen. ScreenCount counts to the last one, so a new screen goes last and is named there too.
 enum class ScreenId { Splash, SessionControl, Supervisor, Export, SolutionPreparation, Measurement, Analysis };
-inline constexpr int ScreenCount = 7;
+inline constexpr int ScreenCount = static_cast<int>(ScreenId::Analysis) + 1;
 
 // Base of the form classes: fixed 620 x 500 client area, minimise-only, default font, and a
 // close box that ends the program.

@@ -3,6 +3,7 @@
 #include "app/forms/accessible_text.h"
 #include "app/forms/form_controls.h"
 #include "app/forms/keyboard_access.h"
+#include "model/glassware.h"
 #include "model/number_text.h"
 #include "model/spoken_text.h"
 #include "session/session_record.h"
@@ -76,11 +77,17 @@ void setReadout(QLabel* label, int designWidth, const std::string& text)
     label->resize(std::max(designWidth, label->sizeHint().width()), label->height());
 }
 
-const QStringList FlaskItems{QStringLiteral("None"),  QStringLiteral("5 ml"),  QStringLiteral("10 ml"),
-                             QStringLiteral("25 ml"), QStringLiteral("50 ml"), QStringLiteral("100 ml")};
-const QStringList PipetteItems{QStringLiteral("None"),   QStringLiteral("25 µl"),  QStringLiteral("50 µl"),
-                               QStringLiteral("75 µl"),  QStringLiteral("100 µl"), QStringLiteral("125 µl"),
-                               QStringLiteral("150 µl"), QStringLiteral("175 µl"), QStringLiteral("200 µl")};
+// The lists' texts from the glassware table, so the screen shows the volume the bench computes with.
+template <class Glass, std::size_t N>
+QStringList glassItems(const std::array<Glass, N>& table)
+{
+    QStringList items;
+    for (const Glass& glass : table)
+        items << QString::fromUtf8(glass.label);
+    return items;
+}
+const QStringList FlaskItems = glassItems(Flasks);
+const QStringList PipetteItems = glassItems(Pipettes);
 
 std::string weightText(float mg) { return "Weight = " + FixedText(mg, 0, 2); }
 std::string fillText(float percent) { return "Volume = " + FixedText(percent, 0, 2) + " %"; }

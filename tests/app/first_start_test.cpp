@@ -1,6 +1,7 @@
 // The built program started for the first time: it makes the per-user folder's Sessions with the
 // demonstration session DEMO in it, exactly as vistrel-admin makes DEMO; a folder that already holds
-// Sessions (a class folder) is left alone, and a folder named with -C that holds none is refused.
+// Sessions (a class folder) is left alone, and a folder named with -C that holds none is refused, as
+// is -C without a folder.
 #include "app/class_folder_check.h"
 #include "model/demo_session.h"
 #include "session/session_record.h"
@@ -25,7 +26,9 @@ struct Started {
 
 // Runs the program with a home of its own, until it has painted its splash (the start-up probe ends it
 // there), in `cwd` with `args`.
-Started startProgram(const fs::path& home, const fs::path& cwd, const QStringList& args = {})
+// The program's environment: a home of its own (no XDG folders from outside), drawn offscreen, ending at
+// its painted splash.
+QProcessEnvironment programEnvironment(const fs::path& home)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_DIRS"})
@@ -33,8 +36,13 @@ Started startProgram(const fs::path& home, const fs::path& cwd, const QStringLis
     env.insert(QStringLiteral("HOME"), QString::fromStdString(home.string()));
     env.insert(QStringLiteral("VISTREL_STARTUP_PROBE"), QStringLiteral("1"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
+}
+
+Started startProgram(const fs::path& home, const fs::path& cwd, const QStringList& args = {})
+{
     QProcess program;
-    program.setProcessEnvironment(env);
+    program.setProcessEnvironment(programEnvironment(home));
     program.setWorkingDirectory(QString::fromStdString(cwd.string()));
     program.start(qEnvironmentVariable("VISTREL_PROGRAM"), args);
     Started s;
@@ -46,6 +54,28 @@ Started startProgram(const fs::path& home, const fs::path& cwd, const QStringLis
     s.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
     s.out = program.readAllStandardOutput();
     return s;
+}
+
+// Runs the program that is to refuse its start: its standard error up to `until`, and whether it was
+// still waiting at its message box a second later (then it is ended).
+struct Refused {
+    QByteArray err;
+    bool stillWaiting = false;
+};
+Refused startRefused(const fs::path& home, const fs::path& cwd, const QStringList& args, const char* until)
+{
+    QProcess program;
+    program.setProcessEnvironment(programEnvironment(home));
+    program.setWorkingDirectory(QString::fromStdString(cwd.string()));
+    program.setReadChannel(QProcess::StandardError);
+    program.start(qEnvironmentVariable("VISTREL_PROGRAM"), args);
+    Refused r;
+    while (!r.err.contains(until) && program.waitForReadyRead(30000))
+        r.err += program.readAllStandardError();
+    r.stillWaiting = !program.waitForFinished(1000);
+    program.kill();
+    program.waitForFinished();
+    return r;
 }
 
 std::set<std::string> entries(const fs::path& folder)
@@ -149,24 +179,12 @@ private slots:
         const fs::path mistyped = root / "clas";
         fs::create_directories(home);
         fs::create_directories(mistyped);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), QString::fromStdString(home.string()));
-        env.insert(QStringLiteral("VISTREL_STARTUP_PROBE"), QStringLiteral("1"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        QProcess program;
-        program.setProcessEnvironment(env);
-        program.setReadChannel(QProcess::StandardError);
-        program.start(qEnvironmentVariable("VISTREL_PROGRAM"),
-                      {QStringLiteral("-C"), QString::fromStdString(mistyped.string())});
-        QByteArray err;
-        while (!err.contains("init") && program.waitForReadyRead(30000))
-            err += program.readAllStandardError();
-        const bool stillWaiting = !program.waitForFinished(1000);
-        program.kill();
-        program.waitForFinished();
-        QVERIFY2(err.contains(("The folder " + mistyped.string() + " holds no Sessions folder").c_str()), err.constData());
-        QVERIFY2(err.contains(("vistrel-admin -C " + mistyped.string() + " init").c_str()), err.constData());
-        QVERIFY2(stillWaiting, "the program did not stop at its message");
+        const Refused r = startRefused(home, home, {QStringLiteral("-C"), QString::fromStdString(mistyped.string())},
+                                       "init");
+        QVERIFY2(r.err.contains(("The folder " + mistyped.string() + " holds no Sessions folder").c_str()),
+                 r.err.constData());
+        QVERIFY2(r.err.contains(("vistrel-admin -C " + mistyped.string() + " init").c_str()), r.err.constData());
+        QVERIFY2(r.stillWaiting, "the program did not stop at its message");
         QVERIFY(fs::is_empty(mistyped));
         QVERIFY(!fs::exists(home / ".local/share/vistrel"));
     }
@@ -186,15 +204,46 @@ private slots:
 
         // As the program starts: the box first, then the end with status 2; a class folder, or no -C at all
         // (the per-user folder), goes on.
+        const auto status = [](const QStringList& args) {
+            return RefusalExitStatus(ChooseWorkingFolder(ProgramOptions(args)));
+        };
         const QStringList named = {QStringLiteral("vistrel"), QStringLiteral("-C"), QString::fromStdString(mistyped.string())};
         dialogs.clear();
-        QCOMPARE(RefusalExitStatus(named), 2);
+        QCOMPARE(status(named), 2);
         QCOMPARE(dialogs.notices, std::vector<std::string>{expected});
         fs::create_directories(mistyped / "Sessions");
         dialogs.clear();
-        QCOMPARE(RefusalExitStatus(named), 0);
-        QCOMPARE(RefusalExitStatus({QStringLiteral("vistrel")}), 0);
+        QCOMPARE(status(named), 0);
+        QCOMPARE(status({QStringLiteral("vistrel")}), 0);
         QVERIFY(dialogs.notices.empty());
+    }
+
+    // -C with no folder after it, or an empty one (a launcher whose variable is unset), ends the program
+    // with status 2 and a message naming -C, before any folder is chosen, made or entered.
+    void minusCWithoutAFolderIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("-C") << QStringList{QStringLiteral("vistrel"), QStringLiteral("-C")};
+        QTest::newRow("-C \"\"") << QStringList{QStringLiteral("vistrel"), QStringLiteral("-C"), QString()};
+    }
+    void minusCWithoutAFolderIsRefused()
+    {
+        QFETCH(QStringList, args);
+        RecordingDialogs dialogs;
+        const WorkingFolderChoice choice = ChooseWorkingFolder(ProgramOptions(args));
+        QCOMPARE(RefusalExitStatus(choice), 2);
+        QCOMPARE(dialogs.notices.size(), std::size_t{1});
+        QVERIFY2(dialogs.notices.front().rfind("-C ", 0) == 0, dialogs.notices.front().c_str());
+
+        // The built program says so on the terminal and stops at its message; nothing is made anywhere.
+        const fs::path home = root / ("launcher" + std::to_string(args.size()));
+        const fs::path desktop = home / "Desktop";
+        fs::create_directories(desktop);
+        const Refused r = startRefused(home, desktop, args.mid(1), "Sessions");
+        QVERIFY2(r.err.contains("vistrel: -C "), r.err.constData());
+        QVERIFY2(r.stillWaiting, "the program did not stop at its message");
+        QVERIFY(!fs::exists(home / ".local"));
+        QVERIFY(fs::is_empty(desktop));
     }
 
     // In the program: the record in memory stays as it was (the zero record at start).

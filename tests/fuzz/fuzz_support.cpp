@@ -1,6 +1,7 @@
 #include "tests/fuzz/fuzz_support.h"
 
 #include "session/session_record.h"
+#include "tests/support/scratch_folder.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -84,9 +85,7 @@ void EnterFuzzScratchFolder()
         std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
         ? std::filesystem::path("/dev/shm")
         : std::filesystem::temp_directory_path();
-    std::string tmpl = (base / "vistrel-fuzz-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data()))
-        std::abort();
+    const std::filesystem::path tmpl = MakeScratchFolder("fuzz", base);
     std::filesystem::current_path(tmpl);
     std::filesystem::create_directory("Sessions");
     // Gone again when the process ends normally.

@@ -1,12 +1,21 @@
-// Numbers as text: the fixed-point form with its decimals, its minimum width and "." whatever the locale.
+// Numbers as text: the fixed-point form with its decimals, its minimum width and "." whatever the locale;
+// the 16-character scientific form of a single and the wavelength text of the reports.
 #include "model/number_text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -50,5 +59,112 @@ INSTANTIATE_TEST_SUITE_P(
         // Not a number and the infinities, in the same field.
         FixedCase{std::nan(""), 6, 2, "   Nan"}, FixedCase{Inf, 6, 2, "   Inf"}, FixedCase{-Inf, 6, 2, "  -Inf"},
         FixedCase{-Inf, 0, 2, "-Inf"}));
+
+struct ScientificCase {
+    const char* name;
+    float value;
+    std::string text;
+};
+
+class ScientificTextTest : public ::testing::TestWithParam<ScientificCase> {};
+
+// The form holds the first ten digits of the stored single, rounded half up, in 16 characters however
+// it is asked for: as a text, appended, or written into place.
+TEST_P(ScientificTextTest, FirstTenDigitsOfTheStoredSingle)
+{
+    const ScientificCase& c = GetParam();
+    EXPECT_EQ(ScientificText(c.value), c.text);
+    std::string appended = "x";
+    AppendScientificText(appended, c.value);
+    EXPECT_EQ(appended, "x" + c.text);
+    char field[ScientificWidth + 1] = {};
+    field[ScientificWidth] = '#';
+    ScientificField(c.value, field);
+    EXPECT_EQ(std::string(field, ScientificWidth), c.text);
+    EXPECT_EQ(field[ScientificWidth], '#');  // nothing written past the field
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ScientificTextTest,
+    ::testing::Values(ScientificCase{"half", 0.5f, " 5.000000000E-01"}, ScientificCase{"one", 1.0f, " 1.000000000E+00"},
+                      ScientificCase{"tenth_as_stored", 0.1f, " 1.000000015E-01"},  // 0.100000001490116...
+                      ScientificCase{"zero", 0.0f, " 0.000000000E+00"},
+                      ScientificCase{"negative_zero", -0.0f, " 0.000000000E+00"},
+                      ScientificCase{"negative", -2.5f, "-2.500000000E+00"},
+                      ScientificCase{"halfway_rounds_up", 1.0009765625f, " 1.000976563E+00"},
+                      ScientificCase{"just_below_one", 0.99999994f, " 9.999999404E-01"},  // 0.99999994039535522...
+                      ScientificCase{"ten_to_the_ten", 1e10f, " 1.000000000E+10"},
+                      ScientificCase{"largest", std::numeric_limits<float>::max(), " 3.402823466E+38"},
+                      ScientificCase{"smallest", std::numeric_limits<float>::denorm_min(), " 1.401298464E-45"},
+                      ScientificCase{"plus_infinity", std::numeric_limits<float>::infinity(), "            +Inf"},
+                      ScientificCase{"minus_infinity", -std::numeric_limits<float>::infinity(), "            -Inf"},
+                      ScientificCase{"not_a_number", std::numeric_limits<float>::quiet_NaN(), "             Nan"}),
+    [](const ::testing::TestParamInfo<ScientificCase>& info) { return std::string(info.param.name); });
+
+// The ten digits come from the stored value's exact decimal expansion, rounded half up on the
+// eleventh; checked against that expansion written out in full for many singles, including the
+// neighbours of ten-digit boundaries where a shortcut through fewer digits would round twice.
+TEST(ScientificText, ScientificFormAgreesWithTheExactExpansion)
+{
+    auto exactForm = [](float value) {
+        char exact[200];
+        const auto end = std::to_chars(exact, exact + sizeof exact, std::fabs(static_cast<double>(value)),
+                                       std::chars_format::scientific, 150).ptr;
+        std::string digits(1, exact[0]);
+        digits.append(exact + 2, exact + 11);
+        int exponent = std::atoi(std::find(exact, end, 'e') + 1);
+        if (exact[11] >= '5') {
+            int i = 9;
+            while (i >= 0 && digits[i] == '9')
+                digits[i--] = '0';
+            if (i >= 0)
+                ++digits[i];
+            else {
+                digits[0] = '1';
+                ++exponent;
+            }
+        }
+        char out[32];
+        std::snprintf(out, sizeof out, "%c%c.%sE%c%02d", value < 0 ? '-' : ' ', digits[0], digits.c_str() + 1,
+                      exponent < 0 ? '-' : '+', std::abs(exponent));
+        return std::string(out);
+    };
+    std::vector<float> values;
+    std::mt19937 rng(42);
+    for (int i = 0; i < 200000; ++i) {
+        const std::uint32_t bits = rng();
+        float v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v))
+            values.push_back(v);
+    }
+    // Evenly over the bit patterns of 1e-8 .. 1e10, where every absorbance and transmittance lies.
+    std::uint32_t from, to;
+    const float low = 1e-8f, high = 1e10f;
+    std::memcpy(&from, &low, sizeof from);
+    std::memcpy(&to, &high, sizeof to);
+    for (std::uint32_t bits = from; bits < to; bits += 7919) {
+        float v;
+        std::memcpy(&v, &bits, sizeof v);
+        values.push_back(v);
+        values.push_back(-v);
+    }
+    for (double boundary : {1.0, 0.1, 0.01, 1e-5, 2.0, 0.5, 1.0000000005, 9.9999999995, 0.12345678905, 1e20}) {
+        float v = static_cast<float>(boundary);
+        for (int i = 0; i < 50; ++i)
+            v = std::nextafter(v, 0.0f);
+        for (int i = 0; i < 100; ++i, v = std::nextafter(v, 1e30f))
+            values.push_back(v);
+    }
+    for (float v : values)
+        ASSERT_EQ(ScientificText(v), exactForm(v)) << "bits of " << v;
+}
+
+TEST(WavelengthText, HalfNanometreSteps)
+{
+    EXPECT_EQ(WavelengthText(0), "200.0");
+    EXPECT_EQ(WavelengthText(1), "200.5");
+    EXPECT_EQ(WavelengthText(1200), "800.0");
+}
 
 } // namespace

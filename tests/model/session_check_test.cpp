@@ -65,6 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"IssuedSpace", Issued, "AB 03", "pw", ok(), {{F::Reference, "holds a space"}}},
         Case{"IssuedNoBreakSpace", Issued, "AB\xC2\xA0" "03", "pw", ok(), {{F::Reference, "holds a space"}}},
         Case{"IssuedIdeographicSpace", Issued, "AB\xE3\x80\x80" "03", "pw", ok(), {{F::Reference, "holds a space"}}},
+        // U+2000 to U+200A, the spaces of every width, are spaces; U+200B, which prints as nothing, is not.
+        Case{"IssuedEnQuad", Issued, "AB\xE2\x80\x80" "03", "pw", ok(), {{F::Reference, "holds a space"}}},
+        Case{"IssuedThinSpace", Issued, "AB\xE2\x80\x89" "03", "pw", ok(), {{F::Reference, "holds a space"}}},
+        Case{"IssuedHairSpace", Issued, "AB\xE2\x80\x8A" "03", "pw", ok(), {{F::Reference, "holds a space"}}},
         Case{"IssuedTab", Issued, "AB\t03", "pw", ok(), {{F::Reference, "control character (U+0009)"}}},
         Case{"IssuedC1Control", Issued, "AB\xC2\x85", "pw", ok(), {{F::Reference, "control character (U+0085)"}}},
         Case{"IssuedZeroWidth", Issued, "AB\xE2\x80\x8B" "03", "pw", ok(),

@@ -285,14 +285,19 @@ TEST(CursorTable, ADashWhereASpectrumWasNotScanned)
 
 // ---- the calibration line ----
 
-TEST(Calibration, ThroughTheOriginWithASpreadsheetsRSquared)
+// Perylene's calibration at 439 nm from two dilutions of the given µmol/l that read the given absorbances.
+std::vector<CalibrationLine> peryleneLines(double umol1, float a1, double umol2, float a2)
 {
     auto r = emptyRecord();
     const float stock = 0.5f;
-    storeDilution(*r, Perylene, 1, stock, factorFor(Perylene, stock, 10), 0.10f);
-    storeDilution(*r, Perylene, 2, stock, factorFor(Perylene, stock, 20), 0.22f);
-    const std::vector<CalibrationLine> lines =
-        CalibrationAt(CompareSpectra(*r, chosen({{Perylene, 1}, {Perylene, 2}})), WavelengthIndex(439));
+    storeDilution(*r, Perylene, 1, stock, factorFor(Perylene, stock, umol1), a1);
+    storeDilution(*r, Perylene, 2, stock, factorFor(Perylene, stock, umol2), a2);
+    return CalibrationAt(CompareSpectra(*r, chosen({{Perylene, 1}, {Perylene, 2}})), WavelengthIndex(439));
+}
+
+TEST(Calibration, ThroughTheOriginWithASpreadsheetsRSquared)
+{
+    const std::vector<CalibrationLine> lines = peryleneLines(10, 0.10f, 20, 0.22f);
     ASSERT_EQ(lines.size(), 1u);
     ASSERT_TRUE(lines[0].epsilon && lines[0].rSquared);
     // ε = Σ cA / Σ c² = (1e-5 × 0.10 + 2e-5 × 0.22) / (1e-10 + 4e-10); R² = 1 − 8e-5 / 0.0584.
@@ -345,6 +350,12 @@ TEST_P(LeftOutTest, SaturatedPointsAreLeftOutOfTheFit)
         EXPECT_NE(CalibrationText(line).find("2 points; 1 point left out (saturated)"), std::string::npos)
             << CalibrationText(line);
         EXPECT_EQ(CalibrationRowOf(line).leftOut, "1 saturated");
+        // R² too is of the two points the line goes through: they lie on it, so the student sees 1, not
+        // the fit's agreement with the point it says it left out.
+        ASSERT_TRUE(line.rSquared);
+        EXPECT_NEAR(*line.rSquared, 1.0, 1e-9);
+        EXPECT_NE(CalibrationText(line).find("R\xC2\xB2 = 1.00000, 2 points"), std::string::npos) << CalibrationText(line);
+        EXPECT_EQ(CalibrationRowOf(line).rSquared, "1.00000");
     } else {
         EXPECT_GT(*line.epsilon, 25000);
         EXPECT_EQ(CalibrationText(line).find("left out"), std::string::npos);
@@ -382,6 +393,22 @@ TEST(Calibration, WhereTheReferenceWasTooDarkNoLineIsFitted)
     const CalibrationRow row = CalibrationRowOf(lines[0]);
     EXPECT_EQ(row.compound + "|" + row.epsilon + "|" + row.rSquared + "|" + row.points + "|" + row.leftOut,
               "Anthracene|-|-|0|2 too dark");
+}
+
+// Two dilutions of which one saturates leave one usable reading: no line is drawn through a single
+// point (any slope would pass through it), and the text says why.
+TEST(Calibration, NoLineThroughOneUsablePoint)
+{
+    const std::vector<CalibrationLine> lines = peryleneLines(10, 0.3f, 70, 2.0f);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].usedPoints, 1);
+    EXPECT_FALSE(lines[0].epsilon);
+    EXPECT_FALSE(lines[0].rSquared);
+    EXPECT_EQ(CalibrationText(lines[0]),
+              "Perylene: no line: fewer than two readings below 1.9; 1 point left out (saturated)");
+    const CalibrationRow row = CalibrationRowOf(lines[0]);
+    EXPECT_EQ(row.compound + "|" + row.epsilon + "|" + row.rSquared + "|" + row.points + "|" + row.leftOut,
+              "Perylene|-|-|1|1 saturated");
 }
 
 // A careful student's four dilutions of each compound give the model's absorptivity at the main bands.

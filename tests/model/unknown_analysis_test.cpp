@@ -106,12 +106,16 @@ struct NarrowScan {
 
 std::ostream& operator<<(std::ostream& out, const NarrowScan& n) { return out << n.name; }
 
-class NarrowScanTest : public ::testing::TestWithParam<NarrowScan> {
+// A table of careful students, each played afresh in a scratch class folder.
+template <class Row>
+class PlayedStudentTest : public ::testing::TestWithParam<Row> {
 protected:
     void SetUp() override { ResetProgramState(); }
     ScratchDirectory dir;
     RecordingDialogs dialogs;
 };
+
+using NarrowScanTest = PlayedStudentTest<NarrowScan>;
 
 TEST_P(NarrowScanTest, FitsExactlyWhatWasReadAndSaysWhatItCannotSee)
 {
@@ -429,6 +433,62 @@ TEST_F(DamagedOrCarelessTest, ACompositionOutsideWhatCanBeSetIsNotedAsDamaged)
 }
 
 // The generator's warning: the Unknown's reading at each main band from the spectral model.
+// A stored Unknown scan so narrow that the fit has exactly p + 2 points for its p compounds is fitted
+// at every one of them; with p + 1 (one reading saturated) nothing is left to judge the fit by, and every
+// compound is said to be not separable instead of given a value.
+struct FewPointsCase {
+    const char* name;
+    std::array<bool, 3> makeDilutions;
+    int startNm, endNm;
+    std::optional<double> saturatedNm;  // one Unknown reading at 2.5, left out of the fit
+    int fittedPoints;
+};
+
+std::ostream& operator<<(std::ostream& out, const FewPointsCase& c) { return out << c.name; }
+
+using FewPointsTest = PlayedStudentTest<FewPointsCase>;
+
+TEST_P(FewPointsTest, FitsWithTwoPointsMoreThanCompoundsAndNoFewer)
+{
+    const FewPointsCase& c = GetParam();
+    CarefulStudentPlan plan;
+    plan.makeDilutions = c.makeDilutions;
+    plan.seed = 21;
+    PlayCarefulStudent(plan);
+    Record.unknownScanStart = c.startNm;
+    Record.unknownScanEnd = c.endNm;
+    const int saturated = c.saturatedNm ? static_cast<int>(std::lround((*c.saturatedNm - 200) * 2)) : -1;
+    if (saturated >= 0)
+        Record.unknownAbsorbance[saturated] = 2.5f;
+
+    const UnknownAnalysis a = AnalyseUnknown(Record);
+    EXPECT_EQ(a.fittedPoints, c.fittedPoints);
+    for (int k = 0; k < SpectrumPoints; ++k)
+        EXPECT_EQ(a.fitted[k], c.fittedPoints > 0 && k >= indexOf(c.startNm) && k <= indexOf(c.endNm) && k != saturated)
+            << "point " << 200 + k / 2.0 << " nm";
+    for (int m = 0; m < 3; ++m) {
+        if (!c.makeDilutions[m])
+            continue;
+        if (c.fittedPoints == 0) {
+            EXPECT_FALSE(a.fromOwnData[m].has_value()) << "compound " << m + 1;
+            EXPECT_TRUE(hasNote(a, AnalysisNoteKind::NotSeparable, m + 1)) << "compound " << m + 1;
+        } else {
+            EXPECT_TRUE(a.fromOwnData[m].has_value() || a.standardErrorUmol[m].has_value()) << "compound " << m + 1;
+        }
+    }
+}
+
+constexpr std::array<bool, 3> EveryCompound{true, true, true};
+constexpr std::array<bool, 3> PeryleneOnly{false, false, true};
+
+INSTANTIATE_TEST_SUITE_P(
+    NarrowUnknown, FewPointsTest,
+    ::testing::Values(FewPointsCase{"ThreeCompoundsFivePoints", EveryCompound, 300, 302, std::nullopt, 5},
+                      FewPointsCase{"ThreeCompoundsFourPoints", EveryCompound, 300, 302, 301.0, 0},
+                      FewPointsCase{"OneCompoundThreePoints", PeryleneOnly, 400, 401, std::nullopt, 3},
+                      FewPointsCase{"OneCompoundTwoPoints", PeryleneOnly, 400, 401, 400.5, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(MainBandReadings, FollowTheSpectralModel)
 {
     const auto none = UnknownMainBandReadings({0, 0, 0});

@@ -2,6 +2,7 @@
 // process that has dropped to the user nobody, as permissions mean nothing to root.
 #include "session/file_io.h"
 #include "tests/support/other_user.h"
+#include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -276,8 +277,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WriterRules, testing::ValuesIn(Cases),
 // every size; a disc that fills up partway through leaves the old file and no temporary one.
 TEST(WriterPieces, MadePieceByPieceLandsWholeOrNotAtAll)
 {
-    std::string tmpl = (fs::temp_directory_path() / "vistrel-pieces-XXXXXX").string();
-    const fs::path dir = ::mkdtemp(tmpl.data());
+    const fs::path dir = MakeScratchFolder("pieces");
     const std::string target = (dir / "report.csv").string();
     ASSERT_TRUE(WriteFileAtomically(target, OldContent));
 
@@ -320,8 +320,7 @@ TEST(WriterRulesUser, CasesRunAsAnUnprivilegedUser)
 // gives nothing, at once and in bounded memory; a file of exactly the limit is read whole.
 TEST(ReadWholeFileLimit, NothingBeyondTheLimit)
 {
-    std::string tmpl = (fs::temp_directory_path() / "vistrel-limit-XXXXXX").string();
-    const fs::path dir = ::mkdtemp(tmpl.data());
+    const fs::path dir = MakeScratchFolder("limit");
     const std::string exactly(4096, 'x');
     ASSERT_TRUE(WriteFileAtomically((dir / "exactly").string(), exactly));
     ASSERT_TRUE(WriteFileAtomically((dir / "longer").string(), exactly + "y"));

@@ -197,8 +197,9 @@ TEST_P(SaveKillTest, KilledSavesNeverLeaveATornFile)
     EXPECT_EQ(seen.size(), static_cast<std::size_t>(Kills));  // every round's child replaced the file
     EXPECT_TRUE(dialogs.notices.empty());
     // On the in-place road some kills must land mid-rewrite, or the backup's part was never tried.
-    if (road != Road::Rename)
+    if (road != Road::Rename) {
         EXPECT_GT(putBack, 0);
+    }
     ::chmod(dir.sessions().c_str(), 0755);
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <chrono>
 
 #include <cstring>
@@ -333,7 +335,8 @@ TEST_F(SessionFileTest, LoadTakesExactlyOneRecordAndLeavesTheRecordAloneOtherwis
     // One byte too many or too few is no session file: damaged, and the record as it was.
     Record.studentName.assign("unchanged");
     const std::string before = recordBytes();
-    for (const char* damaged : {"LONG", "SHORT", "EMPTY"}) {
+    fs::create_directories(dir.sessions() / "FOLDER.kvl");  // not a plain file
+    for (const char* damaged : {"LONG", "SHORT", "EMPTY", "FOLDER"}) {
         EXPECT_EQ(LoadSession(damaged), LoadOutcome::Damaged) << damaged;
         EXPECT_EQ(recordBytes(), before) << damaged;
     }
@@ -365,6 +368,31 @@ TEST_F(SessionFileTest, FileSavedAWhileAgoIsReadWholeOrNotAtAll)
     EXPECT_EQ(recordBytes(), std::string(sizeof(SessionRecord), '\0'));
     EXPECT_EQ(LoadSession("OLD"), LoadOutcome::Loaded);
     EXPECT_EQ(recordBytes(), image);
+}
+
+// LoadRecordFile keeps the same promises for a record of the caller's: untouched when the file is no
+// record from the start, all zero when its read goes wrong halfway, the record when it is one.
+TEST_F(SessionFileTest, LoadRecordFileIsUntouchedOrZeroOrWhole)
+{
+    fillRecord("FILE");
+    const std::string image = recordBytes();
+    WriteFileBytes(dir.sessions() / "FILE.kvl", image);
+    WriteFileBytes(dir.sessions() / "LONG.kvl", image + "x");
+    auto into = std::make_unique<SessionRecord>();
+    into->studentName.assign("kept");
+    const std::string kept(reinterpret_cast<const char*>(into.get()), sizeof(SessionRecord));
+    const auto bytesOf = [&into] { return std::string(reinterpret_cast<const char*>(into.get()), sizeof(SessionRecord)); };
+
+    for (const char* name : {"LONG.kvl", "NONE.kvl", ""}) {
+        EXPECT_FALSE(LoadRecordFile(name[0] ? (dir.sessions() / name).string() : std::string(), *into)) << name;
+        EXPECT_EQ(bytesOf(), kept) << name;
+    }
+    ReadFaultAfterBytes = 150000;
+    EXPECT_FALSE(LoadRecordFile((dir.sessions() / "FILE.kvl").string(), *into));
+    ReadFaultAfterBytes = NoReadFault;
+    EXPECT_EQ(bytesOf(), std::string(sizeof(SessionRecord), '\0'));
+    EXPECT_TRUE(LoadRecordFile((dir.sessions() / "FILE.kvl").string(), *into));
+    EXPECT_EQ(bytesOf(), image);
 }
 
 TEST_F(SessionFileTest, AtomicWriteTakesNamesUpToTheFileSystemLimit)

@@ -1,4 +1,5 @@
 #include "tests/support/other_user.h"
+#include "tests/support/scratch_folder.h"
 
 #include "session/file_io.h"
 
@@ -92,10 +93,7 @@ std::string InChildAsUser(const std::function<std::string()>& body, const std::f
     const bool root = ::geteuid() == 0;
     if (asRoot && !root)
         return "SKIP: making another user's files (the teacher's, a planted link) needs root";
-    std::string tmpl = (fs::temp_directory_path() / "vistrel-user-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data()))
-        return "no scratch folder";
-    const fs::path top = tmpl, work = top / "work", data = top / "data";
+    const fs::path top = MakeScratchFolder("user"), work = top / "work", data = top / "data";
     fs::create_directories(work);
     fs::create_directories(data);
     ::chmod(top.c_str(), 0755);

@@ -7,7 +7,7 @@
 #include <QAbstractButton>
 #include <QTest>
 
-// Creates the six screens once per test program (as start-up does, without the splash's timer)
+// Creates every screen once per test program (as start-up does, without the splash's timer)
 // and makes EndProgram record instead of ending the process.
 void CreateScreensForTest();
 // How often EndProgram was called since the screens were created.

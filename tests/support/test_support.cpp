@@ -2,6 +2,7 @@
 
 #include "session/session_conflict.h"
 #include "session/session_recovery.h"
+#include "tests/support/scratch_folder.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,12 +16,9 @@
 ScratchDirectory::ScratchDirectory(bool withSessions)
 {
     previous_ = std::filesystem::current_path();
-    std::string tmpl = (std::filesystem::temp_directory_path() / "vistrel-test-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data()))
-        throw std::runtime_error("mkdtemp failed");
-    dir_ = tmpl;
+    dir_ = MakeScratchFolder("test");
     if (withSessions)
-        std::filesystem::create_directory(dir_ / "Sessions");
+        std::filesystem::create_directory(dir_ / SessionsFolder);
     std::filesystem::current_path(dir_);
     if (const char* data = std::getenv("XDG_DATA_HOME"))
         previousDataHome_ = data;
@@ -36,8 +34,8 @@ ScratchDirectory::~ScratchDirectory()
     else
         ::unsetenv("XDG_DATA_HOME");
     std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
-    if (std::filesystem::exists(dir_ / "Sessions", ec))
-        std::filesystem::permissions(dir_ / "Sessions", std::filesystem::perms::owner_all,
+    if (std::filesystem::exists(dir_ / SessionsFolder, ec))
+        std::filesystem::permissions(dir_ / SessionsFolder, std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add, ec);
     std::filesystem::remove_all(dir_, ec);
 }

@@ -50,7 +50,7 @@ public:
     ScratchDirectory& operator=(const ScratchDirectory&) = delete;
 
     const std::filesystem::path& path() const { return dir_; }
-    std::filesystem::path sessions() const { return dir_ / "Sessions"; }
+    std::filesystem::path sessions() const { return dir_ / SessionsFolder; }
 
 private:
     std::filesystem::path previous_;

@@ -517,8 +517,9 @@ TEST(GradebookScore, TheShareOfTheThreeCompoundsThatPass)
         s.answerUmol = c.answers;
         const std::optional<double> score = GradebookScore(s, 5);
         ASSERT_EQ(score.has_value(), c.score.has_value());
-        if (score)
+        if (score) {
             EXPECT_NEAR(*score, *c.score, 1e-9);
+        }
     }
 }
 

@@ -103,8 +103,9 @@ TEST_F(AdminRandomUnknownsTest, WithoutASeedTheSeedIsSaidAndKept)
         for (const float umol : compositionOf(dir.sessions(), reference)) {
             char text[16];
             std::snprintf(text, sizeof text, "%.2f", umol);
-            if (umol > 0)
+            if (umol > 0) {
                 EXPECT_EQ(slips.find(text), std::string::npos) << text;
+            }
         }
 }
 

@@ -1,4 +1,5 @@
 // vistrel-admin export --wide: one spreadsheet table with a column per chosen measurement.
+#include "model/number_text.h"
 #include "model/report_writer.h"
 #include "model/spectrum.h"
 #include "model/wide_report.h"

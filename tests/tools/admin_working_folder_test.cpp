@@ -109,6 +109,22 @@ TEST_F(AdminWorkingFolderTest, StatusFromAHomeWithoutSessionsWithDirAndWithNoSes
     EXPECT_EQ(run.out.rfind("CLASS1", 0), 0u);
 }
 
+// -C with an empty folder name (a script whose variable is unset) is wrong usage, and -C without one too:
+// never the per-user folder, for every command, init among them.
+TEST_F(AdminWorkingFolderTest, MinusCWithoutAFolderIsRefused)
+{
+    for (const char* command : {"status", "init", "grade"}) {
+        const AdminRun empty = runIn(home, {"-C", "", command});
+        EXPECT_EQ(empty.status, 2) << command;
+        EXPECT_EQ(empty.err, "vistrel-admin: -C was given an empty folder name; name the class folder (the folder "
+                             "that holds Sessions)\nRun 'vistrel-admin --help' for the commands.\n") << command;
+        EXPECT_EQ(empty.out, "");
+        EXPECT_EQ(runIn(home, {"-C"}).status, 2);
+    }
+    EXPECT_FALSE(fs::exists(perUser));
+    EXPECT_TRUE(fs::is_empty(home));
+}
+
 TEST_F(AdminWorkingFolderTest, PathsAreTakenFromWhereTheCommandRunsAndNamedInFull)
 {
     session(classFolder / "Sessions", "ANN");

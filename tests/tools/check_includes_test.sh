@@ -33,6 +33,20 @@ cases=(
   'bench/b.cpp|#include "tools/careful_student/careful_student.h"|ok'
   'bench/b.cpp|#include "tests/support/test_support.h"|refused'
   'tests/model/t.cpp|#include "app/startup.h"|ok'
+  'bench/b.cpp|#include "tests/support/scratch_folder.h"|ok'
+  'model/m.cpp|#include "session/../app/shell.h"|refused'
+  'model/m.cpp|#include "session/./../app/forms/shell.h"|refused'
+  'model/m.cpp|#include "../app/forms/shell.h"|refused'
+  'model/m.cpp|#include "x/../../outside.h"|refused'
+  'model/m.cpp|#include "../session/session_record.h"|ok'
+  'model/m.cpp|#include "./spectrum.h"|ok'
+  'model/m.cpp|#include "app/../session/session_record.h"|ok'
+  'session/s.cpp|#include <model/spectrum.h>|refused'
+  'session/s.cpp|#include <session/../model/spectrum.h>|refused'
+  'session/s.cpp|#include <session/session_record.h>|ok'
+  'session/s.cpp|#include <string>|ok'
+  'session/s.cpp|#include <sodium.h>|ok'
+  'app/forms/shell.cpp|#include <app/startup.h>|refused'
 )
 
 failures=0

@@ -11,6 +11,7 @@
 #include "session/session_record.h"
 #include "session/session_recovery.h"
 #include "tests/support/other_user.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/test_support.h"
 #include "tests/tools/admin_runner.h"
 
@@ -66,8 +67,7 @@ struct ClassFolder {
 
     explicit ClassFolder(mode_t sessionsMode)
     {
-        std::string tmpl = (fs::temp_directory_path() / "vistrel-class-XXXXXX").string();
-        top = ::mkdtemp(tmpl.data());
+        top = MakeScratchFolder("class");
         ::chmod(top.c_str(), 0755);
         folder = top / "class";
         sessions = folder / "Sessions";

@@ -4,6 +4,7 @@
 
 #include "model/demo_session.h"
 #include "session/file_io.h"
+#include "session/session_record.h"
 #include "tools/admin/cli_console.h"
 #include "tools/admin/cli_folder.h"
 
@@ -41,11 +42,11 @@ int AdminInit(const AdminArgs& args)
         return 1;
     std::error_code ec;
     const std::string here = PrintableText(fs::current_path(ec).string());
-    if (fs::is_directory("Sessions", ec)) {
+    if (fs::is_directory(SessionsFolder, ec)) {
         std::printf("%s already holds a Sessions folder; nothing changed.\n", here.c_str());
         return 0;
     }
-    if (!MakeFolderLikeItsParent("Sessions")) {
+    if (!MakeFolderLikeItsParent(std::string(SessionsFolder))) {
         std::fprintf(stderr, "vistrel-admin init: cannot make %s/Sessions: %s\n", here.c_str(), std::strerror(errno));
         return 1;
     }

@@ -97,7 +97,7 @@ int AdminStatus(const AdminArgs& args)
     std::error_code ec;
     std::vector<fs::path> files;
     ConflictCopies copies;
-    for (fs::directory_iterator it("Sessions", ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(fs::path(SessionsFolder), ec), end; !ec && it != end; it.increment(ec)) {
         // A folder under a session file's name is listed as damaged; other folders are no business here.
         if (it->path().extension() == ".kvl")
             files.push_back(it->path());
@@ -144,7 +144,7 @@ int AdminStatus(const AdminArgs& args)
     std::size_t copyCount = 0;
     for (const auto& [sessionFile, list] : copies) {
         copyCount += list.size();
-        if (std::find(files.begin(), files.end(), fs::path("Sessions") / sessionFile) == files.end()) {
+        if (std::find(files.begin(), files.end(), fs::path(SessionsFolder) / sessionFile) == files.end()) {
             std::printf("%s: missing, but it has conflict copies\n", PrintableText(sessionFile).c_str());
             printConflictCopies(copies, sessionFile, *record);
         }

@@ -1,13 +1,12 @@
 #include "tools/admin/cli_folder.h"
 
 #include "appcore/working_folder.h"
+#include "session/session_record.h"
 #include "tools/admin/cli_console.h"
-
-#include <QDir>
-#include <QStringList>
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -16,7 +15,7 @@ namespace {
 fs::path startedIn;      // where the command was started
 fs::path enteredFolder;  // the working folder entered; empty until then
 fs::path missingFolder;  // the per-user folder chosen when it does not exist yet (nothing is made)
-std::optional<std::string> folderOption;
+std::optional<WorkingFolderChoice> folderChoice;  // unset: as without -C
 
 // A folder for a shell command line: quoted when it holds anything a shell would read.
 std::string forShell(const std::string& path)
@@ -31,24 +30,29 @@ std::string forShell(const std::string& path)
 }
 } // namespace
 
-void SetFolderOption(const std::optional<std::string>& dir) { folderOption = dir; }
+void SetFolderChoice(const WorkingFolderChoice& choice) { folderChoice = choice; }
+
+namespace {
+WorkingFolderChoice chosen() { return folderChoice ? *folderChoice : ChooseWorkingFolder({}); }
+} // namespace
 
 bool EnterWorkingFolder()
 {
-    const std::optional<std::string>& dir = folderOption;
+    const WorkingFolderChoice choice = chosen();
+    if (!choice.refusal.empty()) {
+        std::fprintf(stderr, "vistrel-admin: %s\n", choice.refusal.c_str());
+        return false;
+    }
     std::error_code ec;
     startedIn = fs::current_path(ec);
-    QStringList args{QStringLiteral("vistrel-admin")};
-    if (dir)
-        args << QStringLiteral("-C") << QString::fromStdString(*dir);
+    const std::string& folder = choice.folder;
     // The admin tool never makes the per-user folder: a command that finds it missing has no Sessions.
-    const std::string folder = ChooseWorkingFolder(args, false).toStdString();
-    if (!dir && !fs::exists(folder, ec)) {
+    if (choice.perUser && !fs::exists(folder, ec)) {
         missingFolder = folder;
         std::fprintf(stderr, "vistrel-admin: working folder %s (it does not exist yet)\n", PrintableText(folder).c_str());
         return true;
     }
-    fs::current_path(folder, ec);
+    ec = EnterChosenFolder(choice);
     if (ec) {
         std::fprintf(stderr, "vistrel-admin: cannot work in %s: %s\n",
                      PrintableText(fs::absolute(folder, ec).string()).c_str(), ec.message().c_str());
@@ -63,11 +67,11 @@ bool EnterWorkingFolder()
 
 bool EnterFolderToMake()
 {
-    if (folderOption) {
+    if (const WorkingFolderChoice choice = chosen(); choice.named) {
         // A new class folder is made where -C names it; its parent must be there already, so that a
         // mistyped path makes no tree of folders.
         std::error_code ec;
-        fs::path dir = fs::absolute(*folderOption, ec).lexically_normal();
+        fs::path dir = fs::absolute(choice.folder, ec).lexically_normal();
         if (dir.filename().empty())
             dir = dir.parent_path();  // "class/" names the folder class
         if (!fs::exists(dir, ec)) {
@@ -117,7 +121,7 @@ std::string CommandLinePath(const std::string& arg)
 bool SessionsFolderReady()
 {
     std::error_code ec;
-    if (missingFolder.empty() && fs::is_directory("Sessions", ec))
+    if (missingFolder.empty() && fs::is_directory(SessionsFolder, ec))
         return true;
     const std::string here = missingFolder.empty() ? fs::current_path(ec).string() : missingFolder.string();
     std::fprintf(stderr,

@@ -1,15 +1,17 @@
 // Where vistrel-admin works, and where the paths a teacher types are taken from.
 #pragma once
 
-#include <optional>
+#include "appcore/working_folder.h"
+
 #include <string>
 
-// The folder given with -C DIR, if any (main sets it; nothing is chosen yet).
-void SetFolderOption(const std::optional<std::string>& dir);
+// Where the options before the command say to work (main sets it; nothing is entered yet).
+void SetFolderChoice(const WorkingFolderChoice& choice);
 
-// Chooses the working folder exactly as the program does (-C DIR; else the current folder when it
-// holds Sessions; else the per-user folder), remembers the folder the command was started in, and
-// moves into the working folder, saying on standard error which it is when it is not the current one.
+// Enters the working folder chosen exactly as the program chooses it (-C DIR; else the current folder
+// when it holds Sessions; else the per-user folder, which the admin tool never makes: a missing one has
+// no Sessions), remembers the folder the command was started in, saying on standard error which it is
+// when it is not the current one.
 // A command calls it once its arguments are known to be right. False (reported) when it cannot be
 // entered.
 bool EnterWorkingFolder();

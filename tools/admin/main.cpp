@@ -4,6 +4,8 @@
 #include "tools/admin/cli_console.h"
 #include "tools/admin/cli_folder.h"
 
+#include "appcore/working_folder.h"
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -41,8 +43,8 @@ int main(int argc, char* argv[])
     CLI::App app;
     PrepareCommand(app);
     app.prefix_command();
-    std::string folder;
-    CLI::Option* folderOption = app.add_option("-C", folder);
+    std::string folder;  // read again with the rest of the options by ChooseWorkingFolder
+    app.add_option("-C", folder);
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (const auto status = ParseCommand(app, args, "", usage, false))
         return *status;
@@ -51,18 +53,23 @@ int main(int argc, char* argv[])
         return UsageError("", "no command given (init, supervisor, generate, status, export or grade)");
     if (rest.front().empty() || rest.front()[0] == '-')
         return UsageError("", "unknown option " + rest.front());
-    if (folderOption->count() > 0) {
+    // The options before the command say where to work, as they do for the program.
+    const WorkingFolderChoice choice =
+        ChooseWorkingFolder(std::vector<std::string>(args.begin(), args.end() - static_cast<std::ptrdiff_t>(rest.size())));
+    if (choice.named && !choice.refusal.empty())
+        return UsageError("", choice.refusal);
+    if (choice.named) {
         // Entered by the command once its arguments are right; a folder that is not there is wrong usage,
         // except for init, which makes it.
         std::error_code ec;
-        if (rest.front() != "init" && !std::filesystem::is_directory(folder, ec)) {
+        if (rest.front() != "init" && !std::filesystem::is_directory(choice.folder, ec)) {
             std::fprintf(stderr, "vistrel-admin: cannot work in %s: %s\n",
-                         PrintableText(std::filesystem::absolute(folder, ec).string()).c_str(),
-                         std::filesystem::exists(folder, ec) ? "not a folder" : "no such folder");
+                         PrintableText(std::filesystem::absolute(choice.folder, ec).string()).c_str(),
+                         std::filesystem::exists(choice.folder, ec) ? "not a folder" : "no such folder");
             return 2;
         }
-        SetFolderOption(folder);
     }
+    SetFolderChoice(choice);
     const std::string command = rest.front();
     const AdminArgs commandArgs(rest.begin() + 1, rest.end());
     if (command == "supervisor")

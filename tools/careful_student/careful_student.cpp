@@ -105,7 +105,7 @@ void measureSelected(const std::array<int, 2>& rangeNm, ScanSpeed speed)
 // Weights in the 25 ml flask and pipettes (into 10 ml) chosen so that the dilutions read from about
 // 0.2 to 1.5 at each compound's main band.
 constexpr float StockWeightMg[3] = {38.0f, 33.0f, 15.5f};
-constexpr int Pipettes[4] = {2, 4, 6, 8};  // 50, 100, 150, 200 µl
+constexpr int PipetteChoices[4] = {2, 4, 6, 8};  // 50, 100, 150, 200 µl
 
 } // namespace
 
@@ -125,7 +125,7 @@ void PlayCarefulStudent(const CarefulStudentPlan& plan)
             continue;
         makeStock(material, StockWeightMg[material - 1]);
         for (int slot = 1; slot <= 4; ++slot) {
-            makeDilution(material, slot, Pipettes[slot - 1]);
+            makeDilution(material, slot, PipetteChoices[slot - 1]);
             Record.currentMaterial = material;
             Record.currentSlot[material - 1] = slot;
             measureSelected(plan.dilutionRangeNm[material - 1], plan.speed);

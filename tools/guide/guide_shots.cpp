@@ -74,7 +74,7 @@ public:
     Scratch() : previousFolder_(QDir::currentPath()), previousConfig_(qgetenv("VISTREL_CONFIG_DIR"))
     {
         const QDir dir(dir_.path());
-        if (!dir_.isValid() || !dir.mkpath(QStringLiteral("Sessions")) || !dir.mkpath(QStringLiteral("config"))
+        if (!dir_.isValid() || !dir.mkpath(QString::fromUtf8(SessionsFolder)) || !dir.mkpath(QStringLiteral("config"))
             || !QDir::setCurrent(dir_.path()))
             fail(QStringLiteral("no scratch folder"));
         qputenv("VISTREL_CONFIG_DIR", QDir(dir_.path()).filePath(QStringLiteral("config")).toLocal8Bit());
