@@ -19,17 +19,6 @@ std::uint8_t mixChannel(std::uint8_t from, std::uint8_t to, double share)
     return static_cast<std::uint8_t>(std::lround(from + (to - from) * share));
 }
 
-// A shade of a compound's colour: -1 is the lightest (towards white), 0 the colour itself, 1 the darkest.
-PlotColour shade(int material, double position)
-{
-    constexpr double Reach = 0.45;  // the lightest still reads on white, the darkest is not yet black
-    const PlotColour base = BaseColours[material - 1];
-    const std::uint8_t towards = position < 0 ? 0xFF : 0x00;
-    const double share = std::fabs(position) * Reach;
-    return {mixChannel(base.red, towards, share), mixChannel(base.green, towards, share),
-            mixChannel(base.blue, towards, share)};
-}
-
 std::string slotName(int material, int slot)
 {
     std::string name(MaterialName(material));
@@ -55,11 +44,32 @@ void colourByConcentration(std::vector<ComparedSpectrum*>& ofCompound)
     const std::size_t n = ofCompound.size();
     for (std::size_t i = 0; i < n; ++i) {
         const double position = n == 1 ? 0.0 : -1.0 + 2.0 * static_cast<double>(i) / static_cast<double>(n - 1);
-        ofCompound[i]->colour = shade(ofCompound[i]->material, position);
+        ofCompound[i]->colour = CompoundShade(ofCompound[i]->material, position);
     }
 }
 
 } // namespace
+
+// A shade of a compound's colour: -1 is the lightest (towards white), 0 the colour itself, 1 the darkest.
+PlotColour CompoundShade(int material, double position)
+{
+    constexpr double Reach = 0.45;  // the lightest still reads on white, the darkest is not yet black
+    const PlotColour base = BaseColours[material - 1];
+    const std::uint8_t towards = position < 0 ? 0xFF : 0x00;
+    const double share = std::fabs(position) * Reach;
+    return {mixChannel(base.red, towards, share), mixChannel(base.green, towards, share),
+            mixChannel(base.blue, towards, share)};
+}
+
+LineStyle CompoundLineStyle(int material)
+{
+    switch (material) {
+    case Acenaphthene: return {LineDash::Dashed, PointMarker::Square};
+    case Anthracene: return {LineDash::Dotted, PointMarker::Triangle};
+    case Perylene: return {LineDash::DashDotted, PointMarker::Diamond};
+    default: return {LineDash::Solid, PointMarker::Circle};
+    }
+}
 
 PlotColour CompoundColour(int material)
 {
@@ -143,7 +153,7 @@ std::vector<LegendEntry> Legend(const SpectraComparison& comparison, int rows)
     std::vector<LegendEntry> out;
     if (static_cast<int>(comparison.spectra.size()) <= rows) {
         for (const ComparedSpectrum& s : comparison.spectra)
-            out.push_back({s.legend, {s.colour}});
+            out.push_back({s.material, s.legend, {s.colour}});
         return out;
     }
     for (int m = 1; m <= MaterialCount + 1; ++m) {
@@ -154,13 +164,14 @@ std::vector<LegendEntry> Legend(const SpectraComparison& comparison, int rows)
         if (of.empty())
             continue;
         if (m == Unknown) {
-            out.push_back({of.front()->legend, {of.front()->colour}});
+            out.push_back({m, of.front()->legend, {of.front()->colour}});
             continue;
         }
         std::stable_sort(of.begin(), of.end(), [](const ComparedSpectrum* a, const ComparedSpectrum* b) {
             return a->concentrationUmol.value_or(0) < b->concentrationUmol.value_or(0);
         });
         LegendEntry entry;
+        entry.material = m;
         entry.text = std::string(MaterialName(m)) + ", " + std::to_string(of.size())
             + (of.size() == 1 ? " dilution" : " dilutions");
         std::optional<double> low, high;

@@ -26,6 +26,20 @@ struct PlotColour {
 // Each compound's colour at the middle of its shades (1..3), and the Unknown's.
 PlotColour CompoundColour(int material);
 inline constexpr PlotColour UnknownColour{0, 0, 0};
+// A shade of a compound's colour (1..3): -1 is the lightest (towards white), 0 the colour itself, 1 the darkest.
+PlotColour CompoundShade(int material, double position);
+
+// How a compound's lines are drawn beside their colour, so that colour is never the only cue: a dash
+// pattern for its spectra and its calibration line, a marker for its calibration points. The Unknown is
+// solid (and drawn thicker), each compound has its own pattern and marker.
+enum class LineDash { Solid, Dashed, Dotted, DashDotted };
+enum class PointMarker { Circle, Square, Triangle, Diamond };
+struct LineStyle {
+    LineDash dash = LineDash::Solid;
+    PointMarker marker = PointMarker::Circle;
+    friend bool operator==(const LineStyle&, const LineStyle&) = default;
+};
+LineStyle CompoundLineStyle(int material);
 
 struct ComparedSpectrum {
     int material = 0;                        // 1..3, or Unknown
@@ -53,6 +67,7 @@ SpectraComparison CompareSpectra(const SessionRecord& record, const ExportSelect
 
 // One line of the legend: a spectrum, or a whole compound's shades when the spectra do not fit in the rows.
 struct LegendEntry {
+    int material = 0;  // 1..3, or Unknown: the entry's line style
     std::string text;
     std::vector<PlotColour> colours;  // one swatch, or a compound's shades from light to dark
 };

@@ -2,6 +2,7 @@
 
 #include "model/glassware.h"
 #include "model/number_text.h"
+#include "model/spectral_model.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,22 +23,42 @@ std::string flaskText(std::int32_t index)
     return std::string(Flasks[static_cast<std::size_t>(index)].label) + " flask";
 }
 
+// Rows of the picture within which the meniscus is said to be "just" below or above the mark.
+constexpr int JustRows = 4;
+
+// Where the meniscus as drawn stands against the mark.
+std::string markText(const BenchDrawing& drawing)
+{
+    const int below = drawing.firstUnfilledRow - FlaskMarkRow;
+    if (below == 0)
+        return "on the mark";
+    if (below > 0)
+        return below <= JustRows ? "just below the mark" : "below the mark";
+    return -below <= JustRows ? "just above the mark" : "above the mark";
+}
+
+// The liquid's volume in ml as the fill gives it, or an empty text without a flask size.
+std::string volumeText(std::int32_t flaskIndex, float fillPercent)
+{
+    if (!IsFlaskSize(flaskIndex))
+        return {};
+    const double nominal = static_cast<double>(Flasks[static_cast<std::size_t>(flaskIndex)].millilitres);
+    // Small flasks to a hundredth of a ml, so a step of the level still shows in the number.
+    return FixedText(nominal * fillPercent / 100.0, 0, nominal < 25 ? 2 : 1) + " ml";
+}
+
 // The liquid as drawn: its volume in ml and its meniscus against the mark.
 std::string levelText(std::int32_t flaskIndex, float fillPercent, const BenchDrawing& drawing)
 {
     if (drawing.firstUnfilledRow < 0)
         return "no solvent yet";
-    std::string text;
-    if (IsFlaskSize(flaskIndex)) {
-        const double nominal = static_cast<double>(Flasks[static_cast<std::size_t>(flaskIndex)].millilitres);
-        // Small flasks to a hundredth of a ml, so a step of the level still shows in the number.
-        text = "filled to " + FixedText(nominal * fillPercent / 100.0, 0, nominal < 25 ? 2 : 1) + " ml, ";
-    }
-    if (drawing.firstUnfilledRow > FlaskMarkRow)
-        return text + "below the mark";
-    if (drawing.firstUnfilledRow < FlaskMarkRow)
-        return text + "above the mark";
-    return text + "on the mark";
+    const std::string volume = volumeText(flaskIndex, fillPercent);
+    return (volume.empty() ? std::string() : "filled to " + volume + ", ") + markText(drawing);
+}
+
+bool dilutionSide(SolutionBench::Mode mode)
+{
+    return mode == SolutionBench::PrepareDilutionMode || mode == SolutionBench::ViewDilutionMode;
 }
 
 } // namespace
@@ -47,7 +68,7 @@ std::string FlaskContentText(const SolutionBench& bench)
     const SolutionBench::Mode mode = bench.mode();
     if (mode == SolutionBench::Inactive)
         return "Empty flask";
-    const bool dilution = mode == SolutionBench::PrepareDilutionMode || mode == SolutionBench::ViewDilutionMode;
+    const bool dilution = dilutionSide(mode);
     const std::int32_t flask = dilution ? bench.dilutionFlask : bench.stockFlask;
     std::string text = flaskText(flask);
     if (text.empty())
@@ -70,6 +91,17 @@ std::string FlaskContentText(const SolutionBench& bench)
     return text;
 }
 
+std::string FillLevelText(const SolutionBench& bench)
+{
+    const bool dilution = dilutionSide(bench.mode());
+    const BenchDrawing drawing = ComputeBenchDrawing(bench.step, bench.weight, bench.stockFill, bench.dilutionFill);
+    if (drawing.firstUnfilledRow < 0)
+        return "no solvent yet";
+    const std::string volume =
+        volumeText(dilution ? bench.dilutionFlask : bench.stockFlask, dilution ? bench.dilutionFill : bench.stockFill);
+    return (volume.empty() ? std::string() : volume + ", ") + markText(drawing);
+}
+
 std::string PlotSummaryText(std::string_view title, const Spectrum& absorbance, int startNm, int endNm,
                             int scanPositionNm)
 {
@@ -83,17 +115,27 @@ std::string PlotSummaryText(std::string_view title, const Spectrum& absorbance, 
         return text + ", not scanned yet";
     if (scanPositionNm < endNm)
         text += ", scanned to " + whole(scanPositionNm) + " nm so far";
-    int highest = i0;
+    // Below the toluene's cut-off the reference lets no light through and a reading there is noise: the
+    // highest band is looked for where it does (the whole revealed range when it never does).
+    const Spectrum& toluene = TolueneAbsorbance();
+    const auto transmits = [&toluene](int i) { return toluene[static_cast<std::size_t>(i)] < ReferenceOpaqueReading; };
+    bool anyTransmits = false;
+    for (int i = i0; i <= ip && !anyTransmits; ++i)
+        anyTransmits = transmits(i);
+    int highest = -1;
     for (int i = i0; i <= ip; ++i)
-        if (absorbance[static_cast<std::size_t>(i)] > absorbance[static_cast<std::size_t>(highest)])
+        if ((!anyTransmits || transmits(i))
+            && (highest < 0 || absorbance[static_cast<std::size_t>(i)] > absorbance[static_cast<std::size_t>(highest)]))
             highest = i;
     return text + ", highest absorbance " + FixedText(absorbance[static_cast<std::size_t>(highest)], 0, 3) + " at "
            + wavelengthText(highest);
 }
 
-std::string CursorReadingText(int cursorIndex, const Spectrum& absorbance, const Spectrum& transmittance)
+std::string CursorReadingText(int cursorIndex, const Spectrum& absorbance, const Spectrum& transmittance,
+                              MeasurementModeCode mode)
 {
     const auto i = static_cast<std::size_t>(heldIndex(cursorIndex));
-    return wavelengthText(static_cast<int>(i)) + ": absorbance " + FixedText(absorbance[i], 0, 4)
-           + ", transmittance " + FixedText(transmittance[i], 0, 4);
+    if (mode == TransmittanceMode)
+        return wavelengthText(static_cast<int>(i)) + ", transmittance " + FixedText(transmittance[i], 0, 4);
+    return wavelengthText(static_cast<int>(i)) + ", absorbance " + FixedText(absorbance[i], 0, 4);
 }

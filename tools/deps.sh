@@ -2,6 +2,9 @@
 VISTREL_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libsodium-dev libgtest-dev libgmock-dev
   libbenchmark-dev fonts-wine libcli11-dev libeigen3-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-wqy-microhei)
+# What ./test needs besides to walk the exercise under the real screen reader: Orca, speech-dispatcher (its
+# silent dummy module), a virtual display, a session bus with the accessibility bus, and a key sender.
+VISTREL_TEST_PACKAGES=(orca speech-dispatcher xvfb xauth dbus dbus-daemon at-spi2-core xdotool python3-pyatspi)
 
 vistrel_install_packages() {
   local missing=() pkg

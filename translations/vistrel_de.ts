@@ -4,7 +4,7 @@
 <context>
     <name>FormControls</name>
     <message>
-        <location filename="../app/forms/accessible_text.cpp" line="+55"/>
+        <location filename="../app/forms/accessible_text.cpp" line="+291"/>
         <source>done</source>
         <extracomment>What a screen reader says of a step&apos;s done-tick</extracomment>
         <translation>erledigt</translation>
@@ -455,6 +455,22 @@ Durch eine neue, leere Sitzung ersetzen und diese Arbeit verlieren?</translation
     </message>
     <message>
         <location line="+1"/>
+        <source>just below the mark</source>
+        <translation>knapp unter der Marke</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>just above the mark</source>
+        <translation>knapp über der Marke</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 ml</source>
+        <extracomment>A volume the flask holds, said with the fill</extracomment>
+        <translation>%1 ml</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>empty</source>
         <translation>leer</translation>
     </message>
@@ -576,6 +592,17 @@ Trotzdem fortfahren?</translation>
         <translation>%1 nm: Extinktion %2, Transmission %3</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>absorbance %1</source>
+        <extracomment>The reading at the cursor in the mode shown, after its wavelength (&quot;356.5 nm, absorbance 0.8730&quot;)</extracomment>
+        <translation>Extinktion %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>transmittance %1</source>
+        <translation>Transmission %1</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>No spectra.</source>
         <translation>Keine Spektren.</translation>
@@ -691,22 +718,22 @@ Trotzdem fortfahren?</translation>
         <translation>Klicke in das Diagramm oder drücke dort Links/Rechts, um den Cursor um 0,5 nm zu bewegen.</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+183"/>
         <source>Kavlo - Vistrel - Analysis</source>
         <translation>Kavlo - Vistrel - Auswertung</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Spectra</source>
         <translation>Spektren</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+249"/>
         <source>Wavelength (nm)</source>
         <translation>Wellenlänge (nm)</translation>
     </message>
     <message>
-        <location line="-201"/>
+        <location line="-238"/>
         <source>Spectrum</source>
         <translation>Spektrum</translation>
     </message>
@@ -724,12 +751,12 @@ Trotzdem fortfahren?</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+201"/>
+        <location line="+238"/>
         <source>Absorbance</source>
         <translation>Extinktion</translation>
     </message>
     <message>
-        <location line="-200"/>
+        <location line="-237"/>
         <source>Readings at the cursor</source>
         <translation>Messwerte am Cursor</translation>
     </message>
@@ -781,7 +808,7 @@ Trotzdem fortfahren?</translation>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+48"/>
         <source>Copies the readings and the calibration lines for a spreadsheet</source>
         <translation>Kopiert die Messwerte und die Kalibriergeraden für eine Tabellenkalkulation</translation>
     </message>
@@ -801,7 +828,7 @@ Trotzdem fortfahren?</translation>
         <translation>Keine gespeicherte Messung ist angekreuzt: Geh zurück und kreuze welche an.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+35"/>
         <source>Copied at %1 nm: paste into a spreadsheet.</source>
         <translation>Bei %1 nm kopiert: in eine Tabellenkalkulation einfügen.</translation>
     </message>
@@ -811,7 +838,7 @@ Trotzdem fortfahren?</translation>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="+188"/>
+        <location line="+197"/>
         <source>A at %1</source>
         <translation>A bei %1</translation>
     </message>
@@ -1028,7 +1055,7 @@ files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Chec
     </message>
     <message>
         <location line="+6"/>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>Sample</source>
         <extracomment>Measurement screen, control LabelM1, 620 px wide
 ----------
@@ -1036,7 +1063,7 @@ Measurement screen, control Label3, 620 px wide</extracomment>
         <translation>Probe</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-45"/>
         <source>Load Sample</source>
         <extracomment>Measurement screen, control ButtonT1, 100 px wide</extracomment>
         <translation>Probe einsetzen</translation>
@@ -1060,7 +1087,7 @@ Measurement screen, control Label3, 620 px wide</extracomment>
         <translation>Eine Wellenlänge</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Lamps On/Off</source>
         <extracomment>Measurement screen, control CheckGroup1, 100 px wide</extracomment>
         <translation>Lampen an/aus</translation>
@@ -1263,21 +1290,18 @@ Min. = 200,  Max. = 800.</translation>
         <translation>Zurück zur Sitzungsübersicht</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Scan start (nm)</source>
-        <extracomment>Measurement screen, what a screen reader says of EditW1</extracomment>
         <translation>Messbeginn (nm)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Scan end (nm)</source>
-        <extracomment>Measurement screen, what a screen reader says of EditW2</extracomment>
         <translation>Messende (nm)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>The cursor&apos;s wavelength; Enter moves the cursor there</source>
-        <extracomment>Measurement screen, what a screen reader says of EditC1</extracomment>
         <translation>Wellenlänge des Cursors; Eingabe setzt den Cursor dorthin</translation>
     </message>
     <message>
@@ -1291,39 +1315,73 @@ Min. = 200,  Max. = 800.</translation>
         <translation>Pfeil links und rechts bewegen den Cursor um 0,5 nm</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Cursor 0.5 nm left</source>
-        <extracomment>Measurement screen, what a screen reader says of UpDown1</extracomment>
         <translation>Cursor 0,5 nm nach links</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Cursor 0.5 nm right</source>
-        <extracomment>Measurement screen, what a screen reader says of UpDown1</extracomment>
         <translation>Cursor 0,5 nm nach rechts</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Scan starts a scan, Stop stops it, Clear clears it</source>
-        <translation>Messen startet eine Messung, Stopp hält sie an, Löschen löscht sie</translation>
+        <location line="+54"/>
+        <source>Stop: ends the scan; a stopped scan cannot be saved</source>
+        <extracomment>Measurement screen, what a screen reader says of the scan button ButtonS1 while it reads Stop</extracomment>
+        <translation>Stopp: beendet die Messung; eine angehaltene Messung lässt sich nicht sichern</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clear: clears the spectrum for a new scan</source>
+        <extracomment>Measurement screen, what a screen reader says of the scan button ButtonS1 while it reads Clear</extracomment>
+        <translation>Löschen: löscht das Spektrum für eine neue Messung</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Scan: starts a scan of the range set above</source>
+        <extracomment>Measurement screen, what a screen reader says of the scan button ButtonS1 while it reads Scan</extracomment>
+        <translation>Messen: startet eine Messung über den oben eingestellten Bereich</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Scanning %1 to %2 nm, %3.</source>
+        <extracomment>Measurement screen, said when a scan starts: %1 and %2 the range in nm, %3 the speed (Fast, Medium, Slow)</extracomment>
+        <translation>Messung von %1 bis %2 nm, %3.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Scan finished.</source>
+        <extracomment>Measurement screen, said when a scan ends</extracomment>
+        <translation>Messung beendet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scan stopped at %1 nm; it cannot be saved.</source>
+        <translation>Messung bei %1 nm angehalten; sie lässt sich nicht sichern.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Spectrum cleared.</source>
+        <extracomment>Measurement screen, said when the spectrum is cleared</extracomment>
+        <translation>Spektrum gelöscht.</translation>
+    </message>
+    <message>
+        <location line="-83"/>
         <source>Return: leave the scan view</source>
         <translation>Zurück: die Messansicht verlassen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Save the measurement and return</source>
         <translation>Die Messung sichern und zurückgehen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Spectrum plot</source>
         <translation>Spektrumsdiagramm</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Cursor at %1. %2. %3</source>
         <extracomment>Measurement screen, what a screen reader says of the spectrum plot: %1 the reading at the cursor, %2 what the plot shows, %3 the keys that move the cursor</extracomment>
         <translation>Cursor bei %1. %2. %3</translation>
@@ -1350,13 +1408,13 @@ Min. = 200,  Max. = 800.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+214"/>
+        <location line="+203"/>
         <source>Dilution</source>
         <extracomment>Solutions preparation screen, control Label2</extracomment>
         <translation>Verdünnung</translation>
     </message>
     <message>
-        <location line="-207"/>
+        <location line="-196"/>
         <location line="+30"/>
         <source>Select Flask Size</source>
         <translation>Kolbengröße wählen</translation>
@@ -1477,28 +1535,24 @@ Solutions preparation screen, control LabelF1</extracomment>
         <translation>Sichern, zurück</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+2"/>
+        <location line="+9"/>
+        <location line="+1"/>
         <source>Flask size</source>
-        <extracomment>Solutions preparation screen, what a screen reader says of ComboBoxA1
-----------
-Solutions preparation screen, what a screen reader says of ComboBoxD1</extracomment>
         <translation>Kolbengröße</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-1"/>
         <source>%1: the stock solution&apos;s flask</source>
         <translation>%1: der Kolben der Stammlösung</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>%1: the dilution&apos;s flask</source>
         <translation>%1: der Kolben der Verdünnung</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Pipette volume</source>
-        <extracomment>Solutions preparation screen, what a screen reader says of ComboBoxE1</extracomment>
         <translation>Pipettenvolumen</translation>
     </message>
     <message>
@@ -1507,39 +1561,44 @@ Solutions preparation screen, what a screen reader says of ComboBoxD1</extracomm
         <translation>%1: das zu pipettierende Volumen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>OK: use this flask for the stock solution</source>
         <translation>OK: diesen Kolben für die Stammlösung nehmen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Add solute: start weighing solute into the flask</source>
         <translation>Zugeben: beginnen, Stoff in den Kolben einzuwiegen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Stop adding solute</source>
         <translation>Zugabe des Stoffs anhalten</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>OK: accept this weight</source>
-        <translation>OK: diese Masse übernehmen</translation>
+        <location line="+1"/>
+        <source>OK: accept this weight, %1</source>
+        <translation>OK: diese Masse übernehmen, %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>OK: accept the stock flask&apos;s fill, %1</source>
+        <translation>OK: Füllung des Stammlösungskolbens übernehmen, %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK: accept the dilution flask&apos;s fill, %1</source>
+        <translation>OK: Füllung des Verdünnungskolbens übernehmen, %1</translation>
+    </message>
+    <message>
+        <location line="-7"/>
         <source>Add solvent: start filling the stock flask</source>
         <translation>Auffüllen: beginnen, den Kolben der Stammlösung zu füllen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Stop filling the stock flask</source>
         <translation>Füllen des Stammlösungskolbens anhalten</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>OK: accept the stock flask&apos;s fill</source>
-        <translation>OK: Füllung des Stammlösungskolbens übernehmen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1547,29 +1606,23 @@ Solutions preparation screen, what a screen reader says of ComboBoxD1</extracomm
         <translation>OK: diesen Kolben für die Verdünnung nehmen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>OK: use this pipette</source>
         <translation>OK: diese Pipette nehmen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Add solvent: start filling the dilution flask</source>
         <translation>Auffüllen: beginnen, den Kolben der Verdünnung zu füllen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Stop filling the dilution flask</source>
         <translation>Füllen des Verdünnungskolbens anhalten</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>OK: accept the dilution flask&apos;s fill</source>
-        <translation>OK: Füllung des Verdünnungskolbens übernehmen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
         <source>Speed of adding</source>
-        <extracomment>Solutions preparation screen, what a screen reader says of TrackBar1</extracomment>
         <translation>Zugabegeschwindigkeit</translation>
     </message>
     <message>
@@ -1578,22 +1631,22 @@ Solutions preparation screen, what a screen reader says of ComboBoxD1</extracomm
         <translation>Von langsam bis schnell</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Restart: start this preparation again</source>
         <translation>Neustart: diese Herstellung neu beginnen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Repeat: undo the current step</source>
         <translation>Wiederholen: den aktuellen Schritt zurücknehmen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Return without saving</source>
         <translation>Zurück ohne zu sichern</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Save and Return to the session control screen</source>
         <translation>Sichern und zurück zur Sitzungsübersicht</translation>
     </message>
@@ -1603,7 +1656,7 @@ Solutions preparation screen, what a screen reader says of ComboBoxD1</extracomm
         <translation>Der Kolben auf dem Labortisch</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+78"/>
         <source>Dilution - %1</source>
         <translation>Verdünnung - %1</translation>
     </message>
@@ -1611,7 +1664,7 @@ Solutions preparation screen, what a screen reader says of ComboBoxD1</extracomm
 <context>
     <name>TFRMSC</name>
     <message>
-        <location filename="../screens/kvl_b01_f03_session/kvl_b01_f03_session.cpp" line="+22"/>
+        <location filename="../screens/kvl_b01_f03_session/kvl_b01_f03_session.cpp" line="+24"/>
         <source>Don&apos;t forget to read the pdf file:
 &quot;Getting Started&quot;, available from the
 START menu in the Kavlo folder.
@@ -1673,12 +1726,12 @@ einzelne Schüler anlegen.</translation>
         <translation>dem unbekannten Gemisch</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>dilution %1 of %2</source>
         <translation>Verdünnung %1 von %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>the spectrum of the Unknown mixture</source>
         <translation>das Spektrum des unbekannten Gemischs</translation>
     </message>
@@ -1688,44 +1741,55 @@ einzelne Schüler anlegen.</translation>
         <translation>das Spektrum von %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
+        <source>%1. Done.</source>
+        <extracomment>What a screen reader adds after a step&apos;s Go, View or Delete: %1 the button&apos;s description</extracomment>
+        <translation>%1. Erledigt.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1. Not done yet.</source>
+        <translation>%1. Noch nicht erledigt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Go: prepare a stock solution of %1</source>
         <translation>Los: eine Stammlösung von %1 herstellen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>View: view the stock solution of %1</source>
         <translation>Ansehen: die Stammlösung von %1 ansehen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Delete: delete the stock solution of %1</source>
         <translation>Löschen: die Stammlösung von %1 löschen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Go: prepare %1</source>
         <translation>Los: %1 herstellen</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+6"/>
+        <location line="+1"/>
+        <location line="+3"/>
         <source>View: view %1</source>
         <translation>Ansehen: %1 ansehen</translation>
     </message>
     <message>
-        <location line="-4"/>
-        <location line="+6"/>
+        <location line="-2"/>
+        <location line="+3"/>
         <source>Delete: delete %1</source>
         <translation>Löschen: %1 löschen</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-2"/>
         <source>Go: measure %1</source>
         <translation>Los: %1 messen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Kavlo - Vistrel - Session Control</source>
         <translation>Kavlo - Vistrel - Sitzung</translation>
     </message>
@@ -1876,7 +1940,7 @@ Session control screen, control ButtonC2D, 48 px wide</extracomment>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>Sample</source>
         <extracomment>Session control screen, what a screen reader says of ComboBoxB1</extracomment>
         <translation>Probe</translation>
@@ -1900,6 +1964,12 @@ Session control screen, control ButtonC2D, 48 px wide</extracomment>
         <location line="+2"/>
         <source>Exit: end the program</source>
         <translation>Beenden: das Programm beenden</translation>
+    </message>
+    <message>
+        <location line="+136"/>
+        <source>Logged in. Student name: %1</source>
+        <extracomment>Session control screen, said after a student login: %1 the student&apos;s name</extracomment>
+        <translation>Angemeldet. Name: %1</translation>
     </message>
 </context>
 <context>

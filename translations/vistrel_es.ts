@@ -4,7 +4,7 @@
 <context>
     <name>FormControls</name>
     <message>
-        <location filename="../app/forms/accessible_text.cpp" line="+55"/>
+        <location filename="../app/forms/accessible_text.cpp" line="+291"/>
         <source>done</source>
         <extracomment>What a screen reader says of a step&apos;s done-tick</extracomment>
         <translation>hecho</translation>
@@ -455,6 +455,22 @@ Replace it with a new, empty session and lose that work?</source>
     </message>
     <message>
         <location line="+1"/>
+        <source>just below the mark</source>
+        <translation>justo por debajo del aforo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>just above the mark</source>
+        <translation>justo por encima del aforo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 ml</source>
+        <extracomment>A volume the flask holds, said with the fill</extracomment>
+        <translation>%1 ml</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>empty</source>
         <translation>vacío</translation>
     </message>
@@ -576,6 +592,17 @@ Are you sure you want to continue?</source>
         <translation>%1 nm: absorbancia %2, transmitancia %3</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>absorbance %1</source>
+        <extracomment>The reading at the cursor in the mode shown, after its wavelength (&quot;356.5 nm, absorbance 0.8730&quot;)</extracomment>
+        <translation>absorbancia %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>transmittance %1</source>
+        <translation>transmitancia %1</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>No spectra.</source>
         <translation>Ningún espectro.</translation>
@@ -691,22 +718,22 @@ Are you sure you want to continue?</source>
         <translation>Haz clic en la gráfica o pulsa Izquierda/Derecha para mover el cursor 0,5 nm.</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+183"/>
         <source>Kavlo - Vistrel - Analysis</source>
         <translation>Kavlo - Vistrel - Análisis</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Spectra</source>
         <translation>Espectros</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+249"/>
         <source>Wavelength (nm)</source>
         <translation>Longitud de onda (nm)</translation>
     </message>
     <message>
-        <location line="-201"/>
+        <location line="-238"/>
         <source>Spectrum</source>
         <translation>Espectro</translation>
     </message>
@@ -724,12 +751,12 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+201"/>
+        <location line="+238"/>
         <source>Absorbance</source>
         <translation>Absorbancia</translation>
     </message>
     <message>
-        <location line="-200"/>
+        <location line="-237"/>
         <source>Readings at the cursor</source>
         <translation>Lecturas en el cursor</translation>
     </message>
@@ -781,7 +808,7 @@ Are you sure you want to continue?</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+48"/>
         <source>Copies the readings and the calibration lines for a spreadsheet</source>
         <translation>Copia las lecturas y las rectas de calibración para una hoja de cálculo</translation>
     </message>
@@ -801,7 +828,7 @@ Are you sure you want to continue?</source>
         <translation>No hay ninguna medida guardada marcada: vuelve y marca alguna.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+35"/>
         <source>Copied at %1 nm: paste into a spreadsheet.</source>
         <translation>Copiado en %1 nm: pégalo en una hoja de cálculo.</translation>
     </message>
@@ -811,7 +838,7 @@ Are you sure you want to continue?</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="+188"/>
+        <location line="+197"/>
         <source>A at %1</source>
         <translation>A en %1</translation>
     </message>
@@ -1028,7 +1055,7 @@ Los &quot;.csv&quot; se abren en una hoja de cálculo. Marca las medidas y pulsa
     </message>
     <message>
         <location line="+6"/>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>Sample</source>
         <extracomment>Measurement screen, control LabelM1, 620 px wide
 ----------
@@ -1036,7 +1063,7 @@ Measurement screen, control Label3, 620 px wide</extracomment>
         <translation>Muestra</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-45"/>
         <source>Load Sample</source>
         <extracomment>Measurement screen, control ButtonT1, 100 px wide</extracomment>
         <translation>Cargar muestra</translation>
@@ -1060,7 +1087,7 @@ Measurement screen, control Label3, 620 px wide</extracomment>
         <translation>λ única</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Lamps On/Off</source>
         <extracomment>Measurement screen, control CheckGroup1, 100 px wide</extracomment>
         <translation>Lámparas</translation>
@@ -1263,21 +1290,18 @@ Mín. = 200,  Máx. = 800.</translation>
         <translation>Volver a la pantalla de sesión</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Scan start (nm)</source>
-        <extracomment>Measurement screen, what a screen reader says of EditW1</extracomment>
         <translation>Inicio del barrido (nm)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Scan end (nm)</source>
-        <extracomment>Measurement screen, what a screen reader says of EditW2</extracomment>
         <translation>Fin del barrido (nm)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>The cursor&apos;s wavelength; Enter moves the cursor there</source>
-        <extracomment>Measurement screen, what a screen reader says of EditC1</extracomment>
         <translation>Longitud de onda del cursor; Intro mueve el cursor allí</translation>
     </message>
     <message>
@@ -1291,39 +1315,73 @@ Mín. = 200,  Máx. = 800.</translation>
         <translation>Las flechas izquierda y derecha mueven el cursor 0,5 nm</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Cursor 0.5 nm left</source>
-        <extracomment>Measurement screen, what a screen reader says of UpDown1</extracomment>
         <translation>Cursor 0,5 nm a la izquierda</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Cursor 0.5 nm right</source>
-        <extracomment>Measurement screen, what a screen reader says of UpDown1</extracomment>
         <translation>Cursor 0,5 nm a la derecha</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Scan starts a scan, Stop stops it, Clear clears it</source>
-        <translation>Medir inicia un barrido, Parar lo detiene, Borrar lo borra</translation>
+        <location line="+54"/>
+        <source>Stop: ends the scan; a stopped scan cannot be saved</source>
+        <extracomment>Measurement screen, what a screen reader says of the scan button ButtonS1 while it reads Stop</extracomment>
+        <translation>Parar: termina el barrido; un barrido detenido no se puede guardar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clear: clears the spectrum for a new scan</source>
+        <extracomment>Measurement screen, what a screen reader says of the scan button ButtonS1 while it reads Clear</extracomment>
+        <translation>Borrar: borra el espectro para un nuevo barrido</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Scan: starts a scan of the range set above</source>
+        <extracomment>Measurement screen, what a screen reader says of the scan button ButtonS1 while it reads Scan</extracomment>
+        <translation>Medir: inicia un barrido del intervalo fijado arriba</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Scanning %1 to %2 nm, %3.</source>
+        <extracomment>Measurement screen, said when a scan starts: %1 and %2 the range in nm, %3 the speed (Fast, Medium, Slow)</extracomment>
+        <translation>Barrido de %1 a %2 nm, %3.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Scan finished.</source>
+        <extracomment>Measurement screen, said when a scan ends</extracomment>
+        <translation>Barrido terminado.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scan stopped at %1 nm; it cannot be saved.</source>
+        <translation>Barrido detenido en %1 nm; no se puede guardar.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Spectrum cleared.</source>
+        <extracomment>Measurement screen, said when the spectrum is cleared</extracomment>
+        <translation>Espectro borrado.</translation>
+    </message>
+    <message>
+        <location line="-83"/>
         <source>Return: leave the scan view</source>
         <translation>Volver: salir de la vista de barrido</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Save the measurement and return</source>
         <translation>Guardar la medida y volver</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Spectrum plot</source>
         <translation>Gráfica del espectro</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Cursor at %1. %2. %3</source>
         <extracomment>Measurement screen, what a screen reader says of the spectrum plot: %1 the reading at the cursor, %2 what the plot shows, %3 the keys that move the cursor</extracomment>
         <translation>Cursor en %1. %2. %3</translation>
@@ -1350,13 +1408,13 @@ Mín. = 200,  Máx. = 800.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+214"/>
+        <location line="+203"/>
         <source>Dilution</source>
         <extracomment>Solutions preparation screen, control Label2</extracomment>
         <translation>Dilución</translation>
     </message>
     <message>
-        <location line="-207"/>
+        <location line="-196"/>
         <location line="+30"/>
         <source>Select Flask Size</source>
         <translation>Tamaño del matraz</translation>
@@ -1477,28 +1535,24 @@ Solutions preparation screen, control LabelF1</extracomment>
         <translation>Guardar y volver</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+2"/>
+        <location line="+9"/>
+        <location line="+1"/>
         <source>Flask size</source>
-        <extracomment>Solutions preparation screen, what a screen reader says of ComboBoxA1
-----------
-Solutions preparation screen, what a screen reader says of ComboBoxD1</extracomment>
         <translation>Tamaño del matraz</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-1"/>
         <source>%1: the stock solution&apos;s flask</source>
         <translation>%1: el matraz de la disolución madre</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>%1: the dilution&apos;s flask</source>
         <translation>%1: el matraz de la dilución</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Pipette volume</source>
-        <extracomment>Solutions preparation screen, what a screen reader says of ComboBoxE1</extracomment>
         <translation>Volumen de la pipeta</translation>
     </message>
     <message>
@@ -1507,39 +1561,44 @@ Solutions preparation screen, what a screen reader says of ComboBoxD1</extracomm
         <translation>%1: el volumen que pipetear</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>OK: use this flask for the stock solution</source>
         <translation>OK: usar este matraz para la disolución madre</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Add solute: start weighing solute into the flask</source>
         <translation>Añadir: empezar a pesar soluto en el matraz</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Stop adding solute</source>
         <translation>Dejar de añadir soluto</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>OK: accept this weight</source>
-        <translation>OK: aceptar esta masa</translation>
+        <location line="+1"/>
+        <source>OK: accept this weight, %1</source>
+        <translation>OK: aceptar esta masa, %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>OK: accept the stock flask&apos;s fill, %1</source>
+        <translation>OK: aceptar el llenado del matraz de la disolución madre, %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK: accept the dilution flask&apos;s fill, %1</source>
+        <translation>OK: aceptar el llenado del matraz de la dilución, %1</translation>
+    </message>
+    <message>
+        <location line="-7"/>
         <source>Add solvent: start filling the stock flask</source>
         <translation>Enrasar: empezar a llenar el matraz de la disolución madre</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Stop filling the stock flask</source>
         <translation>Dejar de llenar el matraz de la disolución madre</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>OK: accept the stock flask&apos;s fill</source>
-        <translation>OK: aceptar el llenado del matraz de la disolución madre</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1547,29 +1606,23 @@ Solutions preparation screen, what a screen reader says of ComboBoxD1</extracomm
         <translation>OK: usar este matraz para la dilución</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>OK: use this pipette</source>
         <translation>OK: usar esta pipeta</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Add solvent: start filling the dilution flask</source>
         <translation>Enrasar: empezar a llenar el matraz de la dilución</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Stop filling the dilution flask</source>
         <translation>Dejar de llenar el matraz de la dilución</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>OK: accept the dilution flask&apos;s fill</source>
-        <translation>OK: aceptar el llenado del matraz de la dilución</translation>
-    </message>
-    <message>
-        <location line="+2"/>
         <source>Speed of adding</source>
-        <extracomment>Solutions preparation screen, what a screen reader says of TrackBar1</extracomment>
         <translation>Velocidad de adición</translation>
     </message>
     <message>
@@ -1578,22 +1631,22 @@ Solutions preparation screen, what a screen reader says of ComboBoxD1</extracomm
         <translation>De lenta a rápida</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Restart: start this preparation again</source>
         <translation>Reiniciar: empezar de nuevo esta preparación</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Repeat: undo the current step</source>
         <translation>Repetir: deshacer el paso actual</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Return without saving</source>
         <translation>Volver sin guardar</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Save and Return to the session control screen</source>
         <translation>Guardar y volver a la pantalla de sesión</translation>
     </message>
@@ -1603,7 +1656,7 @@ Solutions preparation screen, what a screen reader says of ComboBoxD1</extracomm
         <translation>El matraz en la mesa</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+78"/>
         <source>Dilution - %1</source>
         <translation>Dilución - %1</translation>
     </message>
@@ -1611,7 +1664,7 @@ Solutions preparation screen, what a screen reader says of ComboBoxD1</extracomm
 <context>
     <name>TFRMSC</name>
     <message>
-        <location filename="../screens/kvl_b01_f03_session/kvl_b01_f03_session.cpp" line="+22"/>
+        <location filename="../screens/kvl_b01_f03_session/kvl_b01_f03_session.cpp" line="+24"/>
         <source>Don&apos;t forget to read the pdf file:
 &quot;Getting Started&quot;, available from the
 START menu in the Kavlo folder.
@@ -1673,12 +1726,12 @@ cada alumno.</translation>
         <translation>la mezcla desconocida</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>dilution %1 of %2</source>
         <translation>la dilución %1 de %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>the spectrum of the Unknown mixture</source>
         <translation>el espectro de la mezcla desconocida</translation>
     </message>
@@ -1688,44 +1741,55 @@ cada alumno.</translation>
         <translation>el espectro de %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
+        <source>%1. Done.</source>
+        <extracomment>What a screen reader adds after a step&apos;s Go, View or Delete: %1 the button&apos;s description</extracomment>
+        <translation>%1. Hecho.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1. Not done yet.</source>
+        <translation>%1. Aún no hecho.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Go: prepare a stock solution of %1</source>
         <translation>Ir: preparar una disolución madre de %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>View: view the stock solution of %1</source>
         <translation>Ver: ver la disolución madre de %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Delete: delete the stock solution of %1</source>
         <translation>Borrar: borrar la disolución madre de %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Go: prepare %1</source>
         <translation>Ir: preparar %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+6"/>
+        <location line="+1"/>
+        <location line="+3"/>
         <source>View: view %1</source>
         <translation>Ver: ver %1</translation>
     </message>
     <message>
-        <location line="-4"/>
-        <location line="+6"/>
+        <location line="-2"/>
+        <location line="+3"/>
         <source>Delete: delete %1</source>
         <translation>Borrar: borrar %1</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-2"/>
         <source>Go: measure %1</source>
         <translation>Ir: medir %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Kavlo - Vistrel - Session Control</source>
         <translation>Kavlo - Vistrel - Sesión</translation>
     </message>
@@ -1876,7 +1940,7 @@ Session control screen, control ButtonC2D, 48 px wide</extracomment>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>Sample</source>
         <extracomment>Session control screen, what a screen reader says of ComboBoxB1</extracomment>
         <translation>Muestra</translation>
@@ -1900,6 +1964,12 @@ Session control screen, control ButtonC2D, 48 px wide</extracomment>
         <location line="+2"/>
         <source>Exit: end the program</source>
         <translation>Cerrar: salir del programa</translation>
+    </message>
+    <message>
+        <location line="+136"/>
+        <source>Logged in. Student name: %1</source>
+        <extracomment>Session control screen, said after a student login: %1 the student&apos;s name</extracomment>
+        <translation>Sesión iniciada. Alumno: %1</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 <context>
     <name>FormControls</name>
     <message>
-        <location filename="../app/forms/accessible_text.cpp" line="+55"/>
+        <location filename="../app/forms/accessible_text.cpp" line="+291"/>
         <source>done</source>
         <extracomment>What a screen reader says of a step&apos;s done-tick</extracomment>
         <translation>fait</translation>
@@ -455,6 +455,22 @@ La remplacer par une nouvelle session vide et perdre ce travail ?</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>just below the mark</source>
+        <translation>juste sous le trait de jauge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>just above the mark</source>
+        <translation>juste au-dessus du trait de jauge</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 ml</source>
+        <extracomment>A volume the flask holds, said with the fill</extracomment>
+        <translation>%1 ml</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>empty</source>
         <translation>vide</translation>
     </message>
@@ -576,6 +592,17 @@ Voulez-vous vraiment continuer ?</translation>
         <translation>%1 nm : absorbance %2, transmittance %3</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>absorbance %1</source>
+        <extracomment>The reading at the cursor in the mode shown, after its wavelength (&quot;356.5 nm, absorbance 0.8730&quot;)</extracomment>
+        <translation>absorbance %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>transmittance %1</source>
+        <translation>transmittance %1</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>No spectra.</source>
         <translation>Aucun spectre.</translation>
@@ -691,22 +718,22 @@ Voulez-vous vraiment continuer ?</translation>
         <translation>Cliquez sur le graphique, ou Gauche/Droite, pour déplacer le curseur de 0,5 nm.</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+183"/>
         <source>Kavlo - Vistrel - Analysis</source>
         <translation>Kavlo - Vistrel - Analyse</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Spectra</source>
         <translation>Spectres</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+249"/>
         <source>Wavelength (nm)</source>
         <translation>Longueur d&apos;onde (nm)</translation>
     </message>
     <message>
-        <location line="-201"/>
+        <location line="-238"/>
         <source>Spectrum</source>
         <translation>Spectre</translation>
     </message>
@@ -724,12 +751,12 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+201"/>
+        <location line="+238"/>
         <source>Absorbance</source>
         <translation>Absorbance</translation>
     </message>
     <message>
-        <location line="-200"/>
+        <location line="-237"/>
         <source>Readings at the cursor</source>
         <translation>Mesures au curseur</translation>
     </message>
@@ -781,7 +808,7 @@ Voulez-vous vraiment continuer ?</translation>
         <translation>Retour</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+48"/>
         <source>Copies the readings and the calibration lines for a spreadsheet</source>
         <translation>Copie les mesures et les droites d&apos;étalonnage pour un tableur</translation>
     </message>
@@ -801,7 +828,7 @@ Voulez-vous vraiment continuer ?</translation>
         <translation>Aucune mesure enregistrée n&apos;est cochée : revenez en cocher.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+35"/>
         <source>Copied at %1 nm: paste into a spreadsheet.</source>
         <translation>Copié à %1 nm : collez dans un tableur.</translation>
     </message>
@@ -811,7 +838,7 @@ Voulez-vous vraiment continuer ?</translation>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="+188"/>
+        <location line="+197"/>
         <source>A at %1</source>
         <translation>A à %1</translation>
     </message>
@@ -1028,7 +1055,7 @@ Les fichiers &quot;.csv&quot; s&apos;ouvrent dans un tableur. Cochez les mesures
     </message>
     <message>
         <location line="+6"/>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>Sample</source>
         <extracomment>Measurement screen, control LabelM1, 620 px wide
 ----------
@@ -1036,7 +1063,7 @@ Measurement screen, control Label3, 620 px wide</extracomment>
         <translation>Échantillon</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-45"/>
         <source>Load Sample</source>
         <extracomment>Measurement screen, control ButtonT1, 100 px wide</extracomment>
         <translation>Échantillon</translation>
@@ -1060,7 +1087,7 @@ Measurement screen, control Label3, 620 px wide</extracomment>
         <translation>λ unique</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Lamps On/Off</source>
         <extracomment>Measurement screen, control CheckGroup1, 100 px wide</extracomment>
         <translation>Lampes</translation>
@@ -1263,21 +1290,18 @@ Min = 200,  Max = 800.</translation>
         <translation>Retour à l&apos;écran de session</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Scan start (nm)</source>
-        <extracomment>Measurement screen, what a screen reader says of EditW1</extracomment>
         <translation>Début du balayage (nm)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Scan end (nm)</source>
-        <extracomment>Measurement screen, what a screen reader says of EditW2</extracomment>
         <translation>Fin du balayage (nm)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>The cursor&apos;s wavelength; Enter moves the cursor there</source>
-        <extracomment>Measurement screen, what a screen reader says of EditC1</extracomment>
         <translation>Longueur d&apos;onde du curseur ; Entrée y déplace le curseur</translation>
     </message>
     <message>
@@ -1291,39 +1315,73 @@ Min = 200,  Max = 800.</translation>
         <translation>Les flèches gauche et droite déplacent le curseur de 0,5 nm</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Cursor 0.5 nm left</source>
-        <extracomment>Measurement screen, what a screen reader says of UpDown1</extracomment>
         <translation>Curseur 0,5 nm à gauche</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Cursor 0.5 nm right</source>
-        <extracomment>Measurement screen, what a screen reader says of UpDown1</extracomment>
         <translation>Curseur 0,5 nm à droite</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Scan starts a scan, Stop stops it, Clear clears it</source>
-        <translation>Mesurer lance un balayage, Arrêt l&apos;arrête, Effacer l&apos;efface</translation>
+        <location line="+54"/>
+        <source>Stop: ends the scan; a stopped scan cannot be saved</source>
+        <extracomment>Measurement screen, what a screen reader says of the scan button ButtonS1 while it reads Stop</extracomment>
+        <translation>Arrêt : termine le balayage ; un balayage arrêté ne peut pas être enregistré</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clear: clears the spectrum for a new scan</source>
+        <extracomment>Measurement screen, what a screen reader says of the scan button ButtonS1 while it reads Clear</extracomment>
+        <translation>Effacer : efface le spectre pour un nouveau balayage</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Scan: starts a scan of the range set above</source>
+        <extracomment>Measurement screen, what a screen reader says of the scan button ButtonS1 while it reads Scan</extracomment>
+        <translation>Mesurer : lance un balayage de la plage réglée au-dessus</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Scanning %1 to %2 nm, %3.</source>
+        <extracomment>Measurement screen, said when a scan starts: %1 and %2 the range in nm, %3 the speed (Fast, Medium, Slow)</extracomment>
+        <translation>Balayage de %1 à %2 nm, %3.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Scan finished.</source>
+        <extracomment>Measurement screen, said when a scan ends</extracomment>
+        <translation>Balayage terminé.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scan stopped at %1 nm; it cannot be saved.</source>
+        <translation>Balayage arrêté à %1 nm ; il ne peut pas être enregistré.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Spectrum cleared.</source>
+        <extracomment>Measurement screen, said when the spectrum is cleared</extracomment>
+        <translation>Spectre effacé.</translation>
+    </message>
+    <message>
+        <location line="-83"/>
         <source>Return: leave the scan view</source>
         <translation>Retour : quitter la vue de balayage</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Save the measurement and return</source>
         <translation>Enregistrer la mesure et revenir</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Spectrum plot</source>
         <translation>Graphique du spectre</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Cursor at %1. %2. %3</source>
         <extracomment>Measurement screen, what a screen reader says of the spectrum plot: %1 the reading at the cursor, %2 what the plot shows, %3 the keys that move the cursor</extracomment>
         <translation>Curseur à %1. %2. %3</translation>
@@ -1350,13 +1408,13 @@ Min = 200,  Max = 800.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+214"/>
+        <location line="+203"/>
         <source>Dilution</source>
         <extracomment>Solutions preparation screen, control Label2</extracomment>
         <translation>Dilution</translation>
     </message>
     <message>
-        <location line="-207"/>
+        <location line="-196"/>
         <location line="+30"/>
         <source>Select Flask Size</source>
         <translation>Taille de la fiole</translation>
@@ -1477,28 +1535,24 @@ Solutions preparation screen, control LabelF1</extracomment>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+2"/>
+        <location line="+9"/>
+        <location line="+1"/>
         <source>Flask size</source>
-        <extracomment>Solutions preparation screen, what a screen reader says of ComboBoxA1
-----------
-Solutions preparation screen, what a screen reader says of ComboBoxD1</extracomment>
         <translation>Taille de la fiole</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-1"/>
         <source>%1: the stock solution&apos;s flask</source>
         <translation>%1 : la fiole de la solution mère</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>%1: the dilution&apos;s flask</source>
         <translation>%1 : la fiole de la dilution</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Pipette volume</source>
-        <extracomment>Solutions preparation screen, what a screen reader says of ComboBoxE1</extracomment>
         <translation>Volume de la pipette</translation>
     </message>
     <message>
@@ -1507,39 +1561,44 @@ Solutions preparation screen, what a screen reader says of ComboBoxD1</extracomm
         <translation>%1 : le volume à pipeter</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>OK: use this flask for the stock solution</source>
         <translation>OK : prendre cette fiole pour la solution mère</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Add solute: start weighing solute into the flask</source>
         <translation>Ajouter : commencer à peser le soluté dans la fiole</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Stop adding solute</source>
         <translation>Arrêter d&apos;ajouter le soluté</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>OK: accept this weight</source>
-        <translation>OK : accepter cette masse</translation>
+        <location line="+1"/>
+        <source>OK: accept this weight, %1</source>
+        <translation>OK : accepter cette masse, %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>OK: accept the stock flask&apos;s fill, %1</source>
+        <translation>OK : accepter le remplissage de la fiole de solution mère, %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK: accept the dilution flask&apos;s fill, %1</source>
+        <translation>OK : accepter le remplissage de la fiole de dilution, %1</translation>
+    </message>
+    <message>
+        <location line="-7"/>
         <source>Add solvent: start filling the stock flask</source>
         <translation>Remplir : commencer à remplir la fiole de solution mère</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Stop filling the stock flask</source>
         <translation>Arrêter de remplir la fiole de solution mère</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>OK: accept the stock flask&apos;s fill</source>
-        <translation>OK : accepter le remplissage de la fiole de solution mère</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1547,29 +1606,23 @@ Solutions preparation screen, what a screen reader says of ComboBoxD1</extracomm
         <translation>OK : prendre cette fiole pour la dilution</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>OK: use this pipette</source>
         <translation>OK : prendre cette pipette</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Add solvent: start filling the dilution flask</source>
         <translation>Remplir : commencer à remplir la fiole de dilution</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Stop filling the dilution flask</source>
         <translation>Arrêter de remplir la fiole de dilution</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>OK: accept the dilution flask&apos;s fill</source>
-        <translation>OK : accepter le remplissage de la fiole de dilution</translation>
-    </message>
-    <message>
-        <location line="+2"/>
         <source>Speed of adding</source>
-        <extracomment>Solutions preparation screen, what a screen reader says of TrackBar1</extracomment>
         <translation>Vitesse d&apos;ajout</translation>
     </message>
     <message>
@@ -1578,22 +1631,22 @@ Solutions preparation screen, what a screen reader says of ComboBoxD1</extracomm
         <translation>De lente à rapide</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Restart: start this preparation again</source>
         <translation>Reprendre : recommencer cette préparation</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Repeat: undo the current step</source>
         <translation>Annuler : défaire l&apos;étape en cours</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Return without saving</source>
         <translation>Revenir sans enregistrer</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Save and Return to the session control screen</source>
         <translation>Enregistrer et revenir à l&apos;écran de session</translation>
     </message>
@@ -1603,7 +1656,7 @@ Solutions preparation screen, what a screen reader says of ComboBoxD1</extracomm
         <translation>La fiole sur la paillasse</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+78"/>
         <source>Dilution - %1</source>
         <translation>Dilution - %1</translation>
     </message>
@@ -1611,7 +1664,7 @@ Solutions preparation screen, what a screen reader says of ComboBoxD1</extracomm
 <context>
     <name>TFRMSC</name>
     <message>
-        <location filename="../screens/kvl_b01_f03_session/kvl_b01_f03_session.cpp" line="+22"/>
+        <location filename="../screens/kvl_b01_f03_session/kvl_b01_f03_session.cpp" line="+24"/>
         <source>Don&apos;t forget to read the pdf file:
 &quot;Getting Started&quot;, available from the
 START menu in the Kavlo folder.
@@ -1674,12 +1727,12 @@ session pour chaque élève.</translation>
         <translation>le mélange inconnu</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>dilution %1 of %2</source>
         <translation>la dilution %1 – %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>the spectrum of the Unknown mixture</source>
         <translation>le spectre du mélange inconnu</translation>
     </message>
@@ -1689,44 +1742,55 @@ session pour chaque élève.</translation>
         <translation>le spectre (%1)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
+        <source>%1. Done.</source>
+        <extracomment>What a screen reader adds after a step&apos;s Go, View or Delete: %1 the button&apos;s description</extracomment>
+        <translation>%1. Fait.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1. Not done yet.</source>
+        <translation>%1. Pas encore fait.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Go: prepare a stock solution of %1</source>
         <translation>Aller : préparer une solution mère – %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>View: view the stock solution of %1</source>
         <translation>Voir : voir la solution mère – %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Delete: delete the stock solution of %1</source>
         <translation>Suppr. : supprimer la solution mère – %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Go: prepare %1</source>
         <translation>Aller : préparer %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+6"/>
+        <location line="+1"/>
+        <location line="+3"/>
         <source>View: view %1</source>
         <translation>Voir : voir %1</translation>
     </message>
     <message>
-        <location line="-4"/>
-        <location line="+6"/>
+        <location line="-2"/>
+        <location line="+3"/>
         <source>Delete: delete %1</source>
         <translation>Suppr. : supprimer %1</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-2"/>
         <source>Go: measure %1</source>
         <translation>Aller : mesurer %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Kavlo - Vistrel - Session Control</source>
         <translation>Kavlo - Vistrel - Session</translation>
     </message>
@@ -1877,7 +1941,7 @@ Session control screen, control ButtonC2D, 48 px wide</extracomment>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>Sample</source>
         <extracomment>Session control screen, what a screen reader says of ComboBoxB1</extracomment>
         <translation>Échantillon</translation>
@@ -1901,6 +1965,12 @@ Session control screen, control ButtonC2D, 48 px wide</extracomment>
         <location line="+2"/>
         <source>Exit: end the program</source>
         <translation>Fermer : quitter le programme</translation>
+    </message>
+    <message>
+        <location line="+136"/>
+        <source>Logged in. Student name: %1</source>
+        <extracomment>Session control screen, said after a student login: %1 the student&apos;s name</extracomment>
+        <translation>Connecté. Nom de l&apos;élève : %1</translation>
     </message>
 </context>
 <context>

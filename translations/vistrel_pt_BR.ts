@@ -4,7 +4,7 @@
 <context>
     <name>FormControls</name>
     <message>
-        <location filename="../app/forms/accessible_text.cpp" line="+55"/>
+        <location filename="../app/forms/accessible_text.cpp" line="+291"/>
         <source>done</source>
         <extracomment>What a screen reader says of a step&apos;s done-tick</extracomment>
         <translation>feito</translation>
@@ -455,6 +455,22 @@ Substituí-la por uma sessão nova e vazia e perder esse trabalho?</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>just below the mark</source>
+        <translation>logo abaixo da marca</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>just above the mark</source>
+        <translation>logo acima da marca</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 ml</source>
+        <extracomment>A volume the flask holds, said with the fill</extracomment>
+        <translation>%1 ml</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>empty</source>
         <translation>vazio</translation>
     </message>
@@ -576,6 +592,17 @@ Tem certeza de que quer continuar?</translation>
         <translation>%1 nm: absorbância %2, transmitância %3</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>absorbance %1</source>
+        <extracomment>The reading at the cursor in the mode shown, after its wavelength (&quot;356.5 nm, absorbance 0.8730&quot;)</extracomment>
+        <translation>absorbância %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>transmittance %1</source>
+        <translation>transmitância %1</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>No spectra.</source>
         <translation>Nenhum espectro.</translation>
@@ -691,22 +718,22 @@ Tem certeza de que quer continuar?</translation>
         <translation>Clique no gráfico ou use Esquerda/Direita para mover o cursor 0,5 nm.</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+183"/>
         <source>Kavlo - Vistrel - Analysis</source>
         <translation>Kavlo - Vistrel - Análise</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Spectra</source>
         <translation>Espectros</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+249"/>
         <source>Wavelength (nm)</source>
         <translation>Comprimento de onda (nm)</translation>
     </message>
     <message>
-        <location line="-201"/>
+        <location line="-238"/>
         <source>Spectrum</source>
         <translation>Espectro</translation>
     </message>
@@ -724,12 +751,12 @@ Tem certeza de que quer continuar?</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+201"/>
+        <location line="+238"/>
         <source>Absorbance</source>
         <translation>Absorbância</translation>
     </message>
     <message>
-        <location line="-200"/>
+        <location line="-237"/>
         <source>Readings at the cursor</source>
         <translation>Leituras no cursor</translation>
     </message>
@@ -781,7 +808,7 @@ Tem certeza de que quer continuar?</translation>
         <translation>Voltar</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+48"/>
         <source>Copies the readings and the calibration lines for a spreadsheet</source>
         <translation>Copia as leituras e as retas de calibração para uma planilha</translation>
     </message>
@@ -801,7 +828,7 @@ Tem certeza de que quer continuar?</translation>
         <translation>Nenhuma medida salva está marcada: volte e marque algumas.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+35"/>
         <source>Copied at %1 nm: paste into a spreadsheet.</source>
         <translation>Copiado em %1 nm: cole em uma planilha.</translation>
     </message>
@@ -811,7 +838,7 @@ Tem certeza de que quer continuar?</translation>
         <translation>Erro</translation>
     </message>
     <message>
-        <location line="+188"/>
+        <location line="+197"/>
         <source>A at %1</source>
         <translation>A em %1</translation>
     </message>
@@ -1028,7 +1055,7 @@ Arquivos &quot;.csv&quot; abrem em planilhas. Marque as medidas e pressione &lt;
     </message>
     <message>
         <location line="+6"/>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>Sample</source>
         <extracomment>Measurement screen, control LabelM1, 620 px wide
 ----------
@@ -1036,7 +1063,7 @@ Measurement screen, control Label3, 620 px wide</extracomment>
         <translation>Amostra</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-45"/>
         <source>Load Sample</source>
         <extracomment>Measurement screen, control ButtonT1, 100 px wide</extracomment>
         <translation>Pôr amostra</translation>
@@ -1060,7 +1087,7 @@ Measurement screen, control Label3, 620 px wide</extracomment>
         <translation>λ única</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Lamps On/Off</source>
         <extracomment>Measurement screen, control CheckGroup1, 100 px wide</extracomment>
         <translation>Lâmpadas</translation>
@@ -1263,21 +1290,18 @@ Mín. = 200,  Máx. = 800.</translation>
         <translation>Voltar à tela da sessão</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Scan start (nm)</source>
-        <extracomment>Measurement screen, what a screen reader says of EditW1</extracomment>
         <translation>Início da varredura (nm)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Scan end (nm)</source>
-        <extracomment>Measurement screen, what a screen reader says of EditW2</extracomment>
         <translation>Fim da varredura (nm)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>The cursor&apos;s wavelength; Enter moves the cursor there</source>
-        <extracomment>Measurement screen, what a screen reader says of EditC1</extracomment>
         <translation>Comprimento de onda do cursor; Enter move o cursor para lá</translation>
     </message>
     <message>
@@ -1291,39 +1315,73 @@ Mín. = 200,  Máx. = 800.</translation>
         <translation>As setas esquerda e direita movem o cursor 0,5 nm</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Cursor 0.5 nm left</source>
-        <extracomment>Measurement screen, what a screen reader says of UpDown1</extracomment>
         <translation>Cursor 0,5 nm à esquerda</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Cursor 0.5 nm right</source>
-        <extracomment>Measurement screen, what a screen reader says of UpDown1</extracomment>
         <translation>Cursor 0,5 nm à direita</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Scan starts a scan, Stop stops it, Clear clears it</source>
-        <translation>Medir inicia uma varredura, Parar a interrompe, Limpar a apaga</translation>
+        <location line="+54"/>
+        <source>Stop: ends the scan; a stopped scan cannot be saved</source>
+        <extracomment>Measurement screen, what a screen reader says of the scan button ButtonS1 while it reads Stop</extracomment>
+        <translation>Parar: encerra a varredura; uma varredura interrompida não pode ser salva</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clear: clears the spectrum for a new scan</source>
+        <extracomment>Measurement screen, what a screen reader says of the scan button ButtonS1 while it reads Clear</extracomment>
+        <translation>Limpar: apaga o espectro para uma nova varredura</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Scan: starts a scan of the range set above</source>
+        <extracomment>Measurement screen, what a screen reader says of the scan button ButtonS1 while it reads Scan</extracomment>
+        <translation>Medir: inicia uma varredura da faixa definida acima</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Scanning %1 to %2 nm, %3.</source>
+        <extracomment>Measurement screen, said when a scan starts: %1 and %2 the range in nm, %3 the speed (Fast, Medium, Slow)</extracomment>
+        <translation>Varredura de %1 a %2 nm, %3.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Scan finished.</source>
+        <extracomment>Measurement screen, said when a scan ends</extracomment>
+        <translation>Varredura concluída.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scan stopped at %1 nm; it cannot be saved.</source>
+        <translation>Varredura interrompida em %1 nm; ela não pode ser salva.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Spectrum cleared.</source>
+        <extracomment>Measurement screen, said when the spectrum is cleared</extracomment>
+        <translation>Espectro apagado.</translation>
+    </message>
+    <message>
+        <location line="-83"/>
         <source>Return: leave the scan view</source>
         <translation>Voltar: sair da vista de varredura</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Save the measurement and return</source>
         <translation>Salvar a medida e voltar</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Spectrum plot</source>
         <translation>Gráfico do espectro</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Cursor at %1. %2. %3</source>
         <extracomment>Measurement screen, what a screen reader says of the spectrum plot: %1 the reading at the cursor, %2 what the plot shows, %3 the keys that move the cursor</extracomment>
         <translation>Cursor em %1. %2. %3</translation>
@@ -1350,13 +1408,13 @@ Mín. = 200,  Máx. = 800.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+214"/>
+        <location line="+203"/>
         <source>Dilution</source>
         <extracomment>Solutions preparation screen, control Label2</extracomment>
         <translation>Diluição</translation>
     </message>
     <message>
-        <location line="-207"/>
+        <location line="-196"/>
         <location line="+30"/>
         <source>Select Flask Size</source>
         <translation>Tamanho do balão</translation>
@@ -1477,28 +1535,24 @@ Solutions preparation screen, control LabelF1</extracomment>
         <translation>Salvar e voltar</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+2"/>
+        <location line="+9"/>
+        <location line="+1"/>
         <source>Flask size</source>
-        <extracomment>Solutions preparation screen, what a screen reader says of ComboBoxA1
-----------
-Solutions preparation screen, what a screen reader says of ComboBoxD1</extracomment>
         <translation>Tamanho do balão</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-1"/>
         <source>%1: the stock solution&apos;s flask</source>
         <translation>%1: o balão da solução-estoque</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>%1: the dilution&apos;s flask</source>
         <translation>%1: o balão da diluição</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Pipette volume</source>
-        <extracomment>Solutions preparation screen, what a screen reader says of ComboBoxE1</extracomment>
         <translation>Volume da pipeta</translation>
     </message>
     <message>
@@ -1507,39 +1561,44 @@ Solutions preparation screen, what a screen reader says of ComboBoxD1</extracomm
         <translation>%1: o volume a pipetar</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>OK: use this flask for the stock solution</source>
         <translation>OK: usar este balão para a solução-estoque</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Add solute: start weighing solute into the flask</source>
         <translation>Adicionar: começar a pesar soluto no balão</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Stop adding solute</source>
         <translation>Parar de adicionar soluto</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>OK: accept this weight</source>
-        <translation>OK: aceitar esta massa</translation>
+        <location line="+1"/>
+        <source>OK: accept this weight, %1</source>
+        <translation>OK: aceitar esta massa, %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>OK: accept the stock flask&apos;s fill, %1</source>
+        <translation>OK: aceitar o enchimento do balão da solução-estoque, %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK: accept the dilution flask&apos;s fill, %1</source>
+        <translation>OK: aceitar o enchimento do balão da diluição, %1</translation>
+    </message>
+    <message>
+        <location line="-7"/>
         <source>Add solvent: start filling the stock flask</source>
         <translation>Completar: começar a encher o balão da solução-estoque</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Stop filling the stock flask</source>
         <translation>Parar de encher o balão da solução-estoque</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>OK: accept the stock flask&apos;s fill</source>
-        <translation>OK: aceitar o enchimento do balão da solução-estoque</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1547,29 +1606,23 @@ Solutions preparation screen, what a screen reader says of ComboBoxD1</extracomm
         <translation>OK: usar este balão para a diluição</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>OK: use this pipette</source>
         <translation>OK: usar esta pipeta</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Add solvent: start filling the dilution flask</source>
         <translation>Completar: começar a encher o balão da diluição</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Stop filling the dilution flask</source>
         <translation>Parar de encher o balão da diluição</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>OK: accept the dilution flask&apos;s fill</source>
-        <translation>OK: aceitar o enchimento do balão da diluição</translation>
-    </message>
-    <message>
-        <location line="+2"/>
         <source>Speed of adding</source>
-        <extracomment>Solutions preparation screen, what a screen reader says of TrackBar1</extracomment>
         <translation>Velocidade de adição</translation>
     </message>
     <message>
@@ -1578,22 +1631,22 @@ Solutions preparation screen, what a screen reader says of ComboBoxD1</extracomm
         <translation>De lenta a rápida</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Restart: start this preparation again</source>
         <translation>Reiniciar: começar de novo este preparo</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Repeat: undo the current step</source>
         <translation>Repetir: desfazer a etapa atual</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Return without saving</source>
         <translation>Voltar sem salvar</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Save and Return to the session control screen</source>
         <translation>Salvar e voltar à tela da sessão</translation>
     </message>
@@ -1603,7 +1656,7 @@ Solutions preparation screen, what a screen reader says of ComboBoxD1</extracomm
         <translation>O balão na bancada</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+78"/>
         <source>Dilution - %1</source>
         <translation>Diluição - %1</translation>
     </message>
@@ -1611,7 +1664,7 @@ Solutions preparation screen, what a screen reader says of ComboBoxD1</extracomm
 <context>
     <name>TFRMSC</name>
     <message>
-        <location filename="../screens/kvl_b01_f03_session/kvl_b01_f03_session.cpp" line="+22"/>
+        <location filename="../screens/kvl_b01_f03_session/kvl_b01_f03_session.cpp" line="+24"/>
         <source>Don&apos;t forget to read the pdf file:
 &quot;Getting Started&quot;, available from the
 START menu in the Kavlo folder.
@@ -1673,12 +1726,12 @@ para cada aluno.</translation>
         <translation>mistura desconhecida</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>dilution %1 of %2</source>
         <translation>a diluição %1 de %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>the spectrum of the Unknown mixture</source>
         <translation>o espectro da mistura desconhecida</translation>
     </message>
@@ -1688,44 +1741,55 @@ para cada aluno.</translation>
         <translation>o espectro de %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
+        <source>%1. Done.</source>
+        <extracomment>What a screen reader adds after a step&apos;s Go, View or Delete: %1 the button&apos;s description</extracomment>
+        <translation>%1. Feito.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1. Not done yet.</source>
+        <translation>%1. Ainda não feito.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Go: prepare a stock solution of %1</source>
         <translation>Ir: preparar uma solução-estoque de %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>View: view the stock solution of %1</source>
         <translation>Ver: ver a solução-estoque de %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Delete: delete the stock solution of %1</source>
         <translation>Apagar: apagar a solução-estoque de %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Go: prepare %1</source>
         <translation>Ir: preparar %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+6"/>
+        <location line="+1"/>
+        <location line="+3"/>
         <source>View: view %1</source>
         <translation>Ver: ver %1</translation>
     </message>
     <message>
-        <location line="-4"/>
-        <location line="+6"/>
+        <location line="-2"/>
+        <location line="+3"/>
         <source>Delete: delete %1</source>
         <translation>Apagar: apagar %1</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-2"/>
         <source>Go: measure %1</source>
         <translation>Ir: medir %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Kavlo - Vistrel - Session Control</source>
         <translation>Kavlo - Vistrel - Sessão</translation>
     </message>
@@ -1876,7 +1940,7 @@ Session control screen, control ButtonC2D, 48 px wide</extracomment>
         <translation>Fechar</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>Sample</source>
         <extracomment>Session control screen, what a screen reader says of ComboBoxB1</extracomment>
         <translation>Amostra</translation>
@@ -1900,6 +1964,12 @@ Session control screen, control ButtonC2D, 48 px wide</extracomment>
         <location line="+2"/>
         <source>Exit: end the program</source>
         <translation>Fechar: encerrar o programa</translation>
+    </message>
+    <message>
+        <location line="+136"/>
+        <source>Logged in. Student name: %1</source>
+        <extracomment>Session control screen, said after a student login: %1 the student&apos;s name</extracomment>
+        <translation>Login feito. Aluno: %1</translation>
     </message>
 </context>
 <context>

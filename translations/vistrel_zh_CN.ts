@@ -4,7 +4,7 @@
 <context>
     <name>FormControls</name>
     <message>
-        <location filename="../app/forms/accessible_text.cpp" line="+55"/>
+        <location filename="../app/forms/accessible_text.cpp" line="+291"/>
         <source>done</source>
         <extracomment>What a screen reader says of a step&apos;s done-tick</extracomment>
         <translation>已完成</translation>
@@ -455,6 +455,22 @@ Replace it with a new, empty session and lose that work?</source>
     </message>
     <message>
         <location line="+1"/>
+        <source>just below the mark</source>
+        <translation>略低于刻度线</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>just above the mark</source>
+        <translation>略高于刻度线</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 ml</source>
+        <extracomment>A volume the flask holds, said with the fill</extracomment>
+        <translation>%1 ml</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>empty</source>
         <translation>空</translation>
     </message>
@@ -576,6 +592,17 @@ Are you sure you want to continue?</source>
         <translation>%1 nm：吸光度 %2，透光率 %3</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>absorbance %1</source>
+        <extracomment>The reading at the cursor in the mode shown, after its wavelength (&quot;356.5 nm, absorbance 0.8730&quot;)</extracomment>
+        <translation>吸光度 %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>transmittance %1</source>
+        <translation>透光率 %1</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>No spectra.</source>
         <translation>没有光谱。</translation>
@@ -691,22 +718,22 @@ Are you sure you want to continue?</source>
         <translation>单击图表，或在图上按左/右键，光标移动 0.5 nm。</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+183"/>
         <source>Kavlo - Vistrel - Analysis</source>
         <translation>Kavlo - Vistrel - 分析</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Spectra</source>
         <translation>光谱</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+249"/>
         <source>Wavelength (nm)</source>
         <translation>波长 (nm)</translation>
     </message>
     <message>
-        <location line="-201"/>
+        <location line="-238"/>
         <source>Spectrum</source>
         <translation>光谱</translation>
     </message>
@@ -724,12 +751,12 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+201"/>
+        <location line="+238"/>
         <source>Absorbance</source>
         <translation>吸光度</translation>
     </message>
     <message>
-        <location line="-200"/>
+        <location line="-237"/>
         <source>Readings at the cursor</source>
         <translation>光标处的读数</translation>
     </message>
@@ -781,7 +808,7 @@ Are you sure you want to continue?</source>
         <translation>返回</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+48"/>
         <source>Copies the readings and the calibration lines for a spreadsheet</source>
         <translation>复制读数和校准曲线，供电子表格使用</translation>
     </message>
@@ -801,7 +828,7 @@ Are you sure you want to continue?</source>
         <translation>未勾选任何已保存的测量：请返回并勾选。</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+35"/>
         <source>Copied at %1 nm: paste into a spreadsheet.</source>
         <translation>已复制 %1 nm 处的数据：请粘贴到电子表格。</translation>
     </message>
@@ -811,7 +838,7 @@ Are you sure you want to continue?</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="+188"/>
+        <location line="+197"/>
         <source>A at %1</source>
         <translation>%1 处 A</translation>
     </message>
@@ -1028,7 +1055,7 @@ files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Chec
     </message>
     <message>
         <location line="+6"/>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>Sample</source>
         <extracomment>Measurement screen, control LabelM1, 620 px wide
 ----------
@@ -1036,7 +1063,7 @@ Measurement screen, control Label3, 620 px wide</extracomment>
         <translation>样品</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-45"/>
         <source>Load Sample</source>
         <extracomment>Measurement screen, control ButtonT1, 100 px wide</extracomment>
         <translation>装入样品</translation>
@@ -1060,7 +1087,7 @@ Measurement screen, control Label3, 620 px wide</extracomment>
         <translation>单波长</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Lamps On/Off</source>
         <extracomment>Measurement screen, control CheckGroup1, 100 px wide</extracomment>
         <translation>灯 开/关</translation>
@@ -1263,21 +1290,18 @@ Min = 200,  Max = 800.</source>
         <translation>返回会话控制界面</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Scan start (nm)</source>
-        <extracomment>Measurement screen, what a screen reader says of EditW1</extracomment>
         <translation>扫描起点 (nm)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Scan end (nm)</source>
-        <extracomment>Measurement screen, what a screen reader says of EditW2</extracomment>
         <translation>扫描终点 (nm)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>The cursor&apos;s wavelength; Enter moves the cursor there</source>
-        <extracomment>Measurement screen, what a screen reader says of EditC1</extracomment>
         <translation>光标波长；按回车将光标移到该处</translation>
     </message>
     <message>
@@ -1291,39 +1315,73 @@ Min = 200,  Max = 800.</source>
         <translation>左右方向键将光标移动 0.5 nm</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Cursor 0.5 nm left</source>
-        <extracomment>Measurement screen, what a screen reader says of UpDown1</extracomment>
         <translation>光标左移 0.5 nm</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Cursor 0.5 nm right</source>
-        <extracomment>Measurement screen, what a screen reader says of UpDown1</extracomment>
         <translation>光标右移 0.5 nm</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Scan starts a scan, Stop stops it, Clear clears it</source>
-        <translation>扫描开始扫描，停止结束扫描，清除清除结果</translation>
+        <location line="+54"/>
+        <source>Stop: ends the scan; a stopped scan cannot be saved</source>
+        <extracomment>Measurement screen, what a screen reader says of the scan button ButtonS1 while it reads Stop</extracomment>
+        <translation>停止：结束扫描；被停止的扫描无法保存</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clear: clears the spectrum for a new scan</source>
+        <extracomment>Measurement screen, what a screen reader says of the scan button ButtonS1 while it reads Clear</extracomment>
+        <translation>清除：清除光谱，以便重新扫描</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Scan: starts a scan of the range set above</source>
+        <extracomment>Measurement screen, what a screen reader says of the scan button ButtonS1 while it reads Scan</extracomment>
+        <translation>扫描：按上方设定的范围开始扫描</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Scanning %1 to %2 nm, %3.</source>
+        <extracomment>Measurement screen, said when a scan starts: %1 and %2 the range in nm, %3 the speed (Fast, Medium, Slow)</extracomment>
+        <translation>正在扫描 %1 至 %2 nm，%3。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Scan finished.</source>
+        <extracomment>Measurement screen, said when a scan ends</extracomment>
+        <translation>扫描完成。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scan stopped at %1 nm; it cannot be saved.</source>
+        <translation>扫描在 %1 nm 处停止，无法保存。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Spectrum cleared.</source>
+        <extracomment>Measurement screen, said when the spectrum is cleared</extracomment>
+        <translation>光谱已清除。</translation>
+    </message>
+    <message>
+        <location line="-83"/>
         <source>Return: leave the scan view</source>
         <translation>返回：离开扫描视图</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Save the measurement and return</source>
         <translation>保存测量并返回</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Spectrum plot</source>
         <translation>光谱图</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Cursor at %1. %2. %3</source>
         <extracomment>Measurement screen, what a screen reader says of the spectrum plot: %1 the reading at the cursor, %2 what the plot shows, %3 the keys that move the cursor</extracomment>
         <translation>光标位于 %1。%2。%3</translation>
@@ -1350,13 +1408,13 @@ Min = 200,  Max = 800.</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+214"/>
+        <location line="+203"/>
         <source>Dilution</source>
         <extracomment>Solutions preparation screen, control Label2</extracomment>
         <translation>稀释液</translation>
     </message>
     <message>
-        <location line="-207"/>
+        <location line="-196"/>
         <location line="+30"/>
         <source>Select Flask Size</source>
         <translation>选择容量瓶规格</translation>
@@ -1477,28 +1535,24 @@ Solutions preparation screen, control LabelF1</extracomment>
         <translation>保存并返回</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+2"/>
+        <location line="+9"/>
+        <location line="+1"/>
         <source>Flask size</source>
-        <extracomment>Solutions preparation screen, what a screen reader says of ComboBoxA1
-----------
-Solutions preparation screen, what a screen reader says of ComboBoxD1</extracomment>
         <translation>容量瓶规格</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-1"/>
         <source>%1: the stock solution&apos;s flask</source>
         <translation>%1：储备溶液的容量瓶</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>%1: the dilution&apos;s flask</source>
         <translation>%1：稀释液的容量瓶</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Pipette volume</source>
-        <extracomment>Solutions preparation screen, what a screen reader says of ComboBoxE1</extracomment>
         <translation>移液体积</translation>
     </message>
     <message>
@@ -1507,39 +1561,44 @@ Solutions preparation screen, what a screen reader says of ComboBoxD1</extracomm
         <translation>%1：要移取的体积</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>OK: use this flask for the stock solution</source>
         <translation>确定：用此容量瓶配储备溶液</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Add solute: start weighing solute into the flask</source>
         <translation>加溶质：开始向容量瓶中称入溶质</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Stop adding solute</source>
         <translation>停止加溶质</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>OK: accept this weight</source>
-        <translation>确定：接受此质量</translation>
+        <location line="+1"/>
+        <source>OK: accept this weight, %1</source>
+        <translation>确定：接受此质量，%1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>OK: accept the stock flask&apos;s fill, %1</source>
+        <translation>确定：接受储备溶液容量瓶的定容，%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK: accept the dilution flask&apos;s fill, %1</source>
+        <translation>确定：接受稀释液容量瓶的定容，%1</translation>
+    </message>
+    <message>
+        <location line="-7"/>
         <source>Add solvent: start filling the stock flask</source>
         <translation>加溶剂：开始向储备溶液容量瓶加溶剂</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Stop filling the stock flask</source>
         <translation>停止向储备溶液容量瓶加溶剂</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>OK: accept the stock flask&apos;s fill</source>
-        <translation>确定：接受储备溶液容量瓶的定容</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1547,29 +1606,23 @@ Solutions preparation screen, what a screen reader says of ComboBoxD1</extracomm
         <translation>确定：用此容量瓶配稀释液</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>OK: use this pipette</source>
         <translation>确定：使用此移液体积</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Add solvent: start filling the dilution flask</source>
         <translation>加溶剂：开始向稀释液容量瓶加溶剂</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Stop filling the dilution flask</source>
         <translation>停止向稀释液容量瓶加溶剂</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>OK: accept the dilution flask&apos;s fill</source>
-        <translation>确定：接受稀释液容量瓶的定容</translation>
-    </message>
-    <message>
-        <location line="+2"/>
         <source>Speed of adding</source>
-        <extracomment>Solutions preparation screen, what a screen reader says of TrackBar1</extracomment>
         <translation>添加速度</translation>
     </message>
     <message>
@@ -1578,22 +1631,22 @@ Solutions preparation screen, what a screen reader says of ComboBoxD1</extracomm
         <translation>从慢到快</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Restart: start this preparation again</source>
         <translation>重新开始：重新进行本次配制</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Repeat: undo the current step</source>
         <translation>重做：撤销当前步骤</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Return without saving</source>
         <translation>返回且不保存</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Save and Return to the session control screen</source>
         <translation>保存并返回会话控制界面</translation>
     </message>
@@ -1603,7 +1656,7 @@ Solutions preparation screen, what a screen reader says of ComboBoxD1</extracomm
         <translation>实验台上的容量瓶</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+78"/>
         <source>Dilution - %1</source>
         <translation>稀释液 - %1</translation>
     </message>
@@ -1611,7 +1664,7 @@ Solutions preparation screen, what a screen reader says of ComboBoxD1</extracomm
 <context>
     <name>TFRMSC</name>
     <message>
-        <location filename="../screens/kvl_b01_f03_session/kvl_b01_f03_session.cpp" line="+22"/>
+        <location filename="../screens/kvl_b01_f03_session/kvl_b01_f03_session.cpp" line="+24"/>
         <source>Don&apos;t forget to read the pdf file:
 &quot;Getting Started&quot;, available from the
 START menu in the Kavlo folder.
@@ -1670,12 +1723,12 @@ individual students.</source>
         <translation>未知混合物</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>dilution %1 of %2</source>
         <translation>%2 的第 %1 份稀释液</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>the spectrum of the Unknown mixture</source>
         <translation>未知混合物的光谱</translation>
     </message>
@@ -1685,44 +1738,55 @@ individual students.</source>
         <translation>%1 的光谱</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
+        <source>%1. Done.</source>
+        <extracomment>What a screen reader adds after a step&apos;s Go, View or Delete: %1 the button&apos;s description</extracomment>
+        <translation>%1。已完成。</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1. Not done yet.</source>
+        <translation>%1。尚未完成。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Go: prepare a stock solution of %1</source>
         <translation>开始：配制 %1 的储备溶液</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>View: view the stock solution of %1</source>
         <translation>查看：查看 %1 的储备溶液</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Delete: delete the stock solution of %1</source>
         <translation>删除：删除 %1 的储备溶液</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Go: prepare %1</source>
         <translation>开始：配制%1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+6"/>
+        <location line="+1"/>
+        <location line="+3"/>
         <source>View: view %1</source>
         <translation>查看：查看%1</translation>
     </message>
     <message>
-        <location line="-4"/>
-        <location line="+6"/>
+        <location line="-2"/>
+        <location line="+3"/>
         <source>Delete: delete %1</source>
         <translation>删除：删除%1</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-2"/>
         <source>Go: measure %1</source>
         <translation>开始：测量%1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Kavlo - Vistrel - Session Control</source>
         <translation>Kavlo - Vistrel - 会话控制</translation>
     </message>
@@ -1873,7 +1937,7 @@ Session control screen, control ButtonC2D, 48 px wide</extracomment>
         <translation>退出</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>Sample</source>
         <extracomment>Session control screen, what a screen reader says of ComboBoxB1</extracomment>
         <translation>样品</translation>
@@ -1897,6 +1961,12 @@ Session control screen, control ButtonC2D, 48 px wide</extracomment>
         <location line="+2"/>
         <source>Exit: end the program</source>
         <translation>退出：退出程序</translation>
+    </message>
+    <message>
+        <location line="+136"/>
+        <source>Logged in. Student name: %1</source>
+        <extracomment>Session control screen, said after a student login: %1 the student&apos;s name</extracomment>
+        <translation>已登录。学生姓名：%1</translation>
     </message>
 </context>
 <context>

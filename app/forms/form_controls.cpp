@@ -1,5 +1,7 @@
 #include "app/forms/form_controls.h"
 
+#include "app/forms/accessible_text.h"
+
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QFrame>
@@ -115,6 +117,11 @@ void PasswordEntry(QLineEdit* edit)
     style->setParent(edit);
     edit->setStyle(style);
     edit->setEchoMode(QLineEdit::Password);
+}
+
+FormEdit::FormEdit(QWidget* parent) : QLineEdit(parent)
+{
+    RenewAccessibleInterface(this);  // read whole by screen readers (accessible_text)
 }
 
 void FormEdit::focusOutEvent(QFocusEvent* event)

@@ -28,7 +28,7 @@ bool isEnter(int key);
 // Enter reach the form's handlers; Enter never reaches the edit itself or presses a button.
 class FormEdit : public QLineEdit {
 public:
-    explicit FormEdit(QWidget* parent) : QLineEdit(parent) {}
+    explicit FormEdit(QWidget* parent);
     std::function<void()> onExit;
     // Called with 13 when Enter is pressed in the edit.
     std::function<void(char)> onKeyPress;

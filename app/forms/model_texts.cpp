@@ -131,6 +131,10 @@ const char* const ModelTextTemplates[] = {
     QT_TRANSLATE_NOOP("ModelText", "below the mark"),
     QT_TRANSLATE_NOOP("ModelText", "above the mark"),
     QT_TRANSLATE_NOOP("ModelText", "on the mark"),
+    QT_TRANSLATE_NOOP("ModelText", "just below the mark"),
+    QT_TRANSLATE_NOOP("ModelText", "just above the mark"),
+    //: A volume the flask holds, said with the fill
+    QT_TRANSLATE_NOOP("ModelText", "%1 ml"),
     QT_TRANSLATE_NOOP("ModelText", "empty"),
 
     // The measurement screen.
@@ -163,6 +167,9 @@ const char* const ModelTextTemplates[] = {
     QT_TRANSLATE_NOOP("ModelText", "scanned to %1 nm so far"),
     QT_TRANSLATE_NOOP("ModelText", "highest absorbance %1 at %2 nm"),
     QT_TRANSLATE_NOOP("ModelText", "%1 nm: absorbance %2, transmittance %3"),
+    //: The reading at the cursor in the mode shown, after its wavelength ("356.5 nm, absorbance 0.8730")
+    QT_TRANSLATE_NOOP("ModelText", "absorbance %1"),
+    QT_TRANSLATE_NOOP("ModelText", "transmittance %1"),
 
     // The analysis screen.
     QT_TRANSLATE_NOOP("ModelText", "No spectra."),

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <functional>
+
 TFRMSC* FRMSC = nullptr;
 
 namespace {
@@ -23,33 +25,33 @@ const char* const AdviceText = QT_TRANSLATE_NOOP(
     "TFRMSC",
     "Don't forget to read the pdf file:\n\"Getting Started\", available from the\nSTART menu in the Kavlo folder.\n\nADVICE FOR DEMO\n\nTo run the demonstration session,\nuse \"Session Reference\" = \"DEMO\" \nand leave the \"Password\" blank (i.e.\nno password). To start, press the\n<Student Login> button.\n\nADVICE FOR STUDENTS\n\nYour supervisor will have created a\nsession file specifically tailored for\nyou. To start your measurement\nsession, you will need to enter the\n\"Session Reference\" and \"Password\"\nissued to you, then press the\n<Student Login> button.\n\nADVICE FOR SUPERVISORS\n\nWhen you login as a supervisor, you\ncan create session files tailored for\nindividual students.");
 // What a screen reader says after each Go, View and Delete: the step it acts on, for the sample and the
-// measurement number the lists show.
+// measurement number the lists show, and whether that step is done (as its tick shows). Worked out when
+// read, so a new choice in a list tells the bus nothing about the nine buttons.
 void describeSteps(TFRMSC& f)
 {
-    const QString sample = f.ComboBoxB1->currentText();
-    const bool unknown = f.ComboBoxB1->currentIndex() == Unknown - 1;
-    const QString of = unknown ? QCoreApplication::translate("TFRMSC", "the Unknown mixture") : sample;
-    const QString dilution = QCoreApplication::translate("TFRMSC", "dilution %1 of %2").arg(f.ComboBoxC1->currentText(), of);
-    const QString spectrum = unknown ? QCoreApplication::translate("TFRMSC", "the spectrum of the Unknown mixture")
-                                     : QCoreApplication::translate("TFRMSC", "the spectrum of %1").arg(dilution);
-    //: Session control screen, what a screen reader says of ButtonB1G
-    Describe(f.ButtonB1G, {}, QCoreApplication::translate("TFRMSC", "Go: prepare a stock solution of %1").arg(of));
-    //: Session control screen, what a screen reader says of ButtonB1V
-    Describe(f.ButtonB1V, {}, QCoreApplication::translate("TFRMSC", "View: view the stock solution of %1").arg(of));
-    //: Session control screen, what a screen reader says of ButtonB1D
-    Describe(f.ButtonB1D, {}, QCoreApplication::translate("TFRMSC", "Delete: delete the stock solution of %1").arg(of));
-    //: Session control screen, what a screen reader says of ButtonC1G
-    Describe(f.ButtonC1G, {}, QCoreApplication::translate("TFRMSC", "Go: prepare %1").arg(dilution));
-    //: Session control screen, what a screen reader says of ButtonC1V
-    Describe(f.ButtonC1V, {}, QCoreApplication::translate("TFRMSC", "View: view %1").arg(dilution));
-    //: Session control screen, what a screen reader says of ButtonC1D
-    Describe(f.ButtonC1D, {}, QCoreApplication::translate("TFRMSC", "Delete: delete %1").arg(dilution));
-    //: Session control screen, what a screen reader says of ButtonC2G
-    Describe(f.ButtonC2G, {}, QCoreApplication::translate("TFRMSC", "Go: measure %1").arg(spectrum));
-    //: Session control screen, what a screen reader says of ButtonC2V
-    Describe(f.ButtonC2V, {}, QCoreApplication::translate("TFRMSC", "View: view %1").arg(spectrum));
-    //: Session control screen, what a screen reader says of ButtonC2D
-    Describe(f.ButtonC2D, {}, QCoreApplication::translate("TFRMSC", "Delete: delete %1").arg(spectrum));
+    const auto of = [&f] {
+        return f.ComboBoxB1->currentIndex() == Unknown - 1 ? QCoreApplication::translate("TFRMSC", "the Unknown mixture") : f.ComboBoxB1->currentText();
+    };
+    const auto dilution = [&f, of] { return QCoreApplication::translate("TFRMSC", "dilution %1 of %2").arg(f.ComboBoxC1->currentText(), of()); };
+    const auto spectrum = [&f, dilution] {
+        return f.ComboBoxB1->currentIndex() == Unknown - 1 ? QCoreApplication::translate("TFRMSC", "the spectrum of the Unknown mixture")
+                                                           : QCoreApplication::translate("TFRMSC", "the spectrum of %1").arg(dilution());
+    };
+    const auto withTick = [](QCheckBox* tick, std::function<QString()> what) {
+        return [tick, what = std::move(what)] {
+            //: What a screen reader adds after a step's Go, View or Delete: %1 the button's description
+            return (tick->isChecked() ? QCoreApplication::translate("TFRMSC", "%1. Done.") : QCoreApplication::translate("TFRMSC", "%1. Not done yet.")).arg(what());
+        };
+    };
+    DescribeLive(f.ButtonB1G, withTick(f.CheckBoxB1, [of] { return QCoreApplication::translate("TFRMSC", "Go: prepare a stock solution of %1").arg(of()); }));
+    DescribeLive(f.ButtonB1V, withTick(f.CheckBoxB1, [of] { return QCoreApplication::translate("TFRMSC", "View: view the stock solution of %1").arg(of()); }));
+    DescribeLive(f.ButtonB1D, withTick(f.CheckBoxB1, [of] { return QCoreApplication::translate("TFRMSC", "Delete: delete the stock solution of %1").arg(of()); }));
+    DescribeLive(f.ButtonC1G, withTick(f.CheckBoxC1, [dilution] { return QCoreApplication::translate("TFRMSC", "Go: prepare %1").arg(dilution()); }));
+    DescribeLive(f.ButtonC1V, withTick(f.CheckBoxC1, [dilution] { return QCoreApplication::translate("TFRMSC", "View: view %1").arg(dilution()); }));
+    DescribeLive(f.ButtonC1D, withTick(f.CheckBoxC1, [dilution] { return QCoreApplication::translate("TFRMSC", "Delete: delete %1").arg(dilution()); }));
+    DescribeLive(f.ButtonC2G, withTick(f.CheckBoxC2, [spectrum] { return QCoreApplication::translate("TFRMSC", "Go: measure %1").arg(spectrum()); }));
+    DescribeLive(f.ButtonC2V, withTick(f.CheckBoxC2, [spectrum] { return QCoreApplication::translate("TFRMSC", "View: view %1").arg(spectrum()); }));
+    DescribeLive(f.ButtonC2D, withTick(f.CheckBoxC2, [spectrum] { return QCoreApplication::translate("TFRMSC", "Delete: delete %1").arg(spectrum()); }));
 }
 } // namespace
 
@@ -163,13 +165,18 @@ TFRMSC::TFRMSC()
     QWidget* const tabOrder[] = {EditA1,     EditA2,     ButtonA1,   ButtonA2,   ComboBoxB1, CheckBoxB1,
                                  ButtonB1G,  ButtonB1V,  ButtonB1D,  ComboBoxC1, CheckBoxC1, ButtonC1G,
                                  ButtonC1V,  ButtonC1D,  CheckBoxC2, ButtonC2G,  ButtonC2V,  ButtonC2D,
-                                 ButtonM1,   ButtonM2,   ButtonM3,   ButtonM4};
+                                 ButtonM1,   ButtonM2,   ButtonM3,   ButtonM4,   LabelM1};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     // What a screen reader says of the controls whose caption is not enough.
     NameByLabel(EditA1, LabelA1);
     NameByLabel(EditA2, LabelA2);
+    // The advice panel is read by Tab too (the screen's last stop): a screen reader says its text.
+    LabelM1->setFocusPolicy(Qt::TabFocus);
+    MakeSpokenList(ComboBoxB1);
+    MakeSpokenList(ComboBoxC1);
+    describeSteps(*this);
     LabelB0->setBuddy(ComboBoxB1);
     //: Session control screen, what a screen reader says of ComboBoxB1
     Describe(ComboBoxB1, QCoreApplication::translate("TFRMSC", "Sample"), LabelB0->text());
@@ -232,29 +239,36 @@ void TFRMSC::ClearSessionControl()
 
     for (QPushButton* b : {ButtonM1, ButtonM2, ButtonM3, ButtonM4})
         b->setEnabled(false);
-    describeSteps(*this);
 }
 
 void TFRMSC::RefreshSessionControl()
 {
     // Clearing disables the focused control and the toolkit lets go of the focus; it is put back below.
     QWidget* const focusedBefore = focusWidget();
-    ClearSessionControl();
     const SessionControlView v = StepRules();
-
-    EditA1->setEnabled(v.loginEnabled);
-    EditA2->setEnabled(v.loginEnabled);
-    ButtonA1->setEnabled(v.loginEnabled);
-    ButtonA2->setEnabled(v.loginEnabled);
-    ButtonM4->setEnabled(v.exitEnabled);
     if (!LoggedIn) {
+        ClearSessionControl();
+        EditA1->setEnabled(v.loginEnabled);
+        EditA2->setEnabled(v.loginEnabled);
+        ButtonA1->setEnabled(v.loginEnabled);
+        ButtonA2->setEnabled(v.loginEnabled);
+        ButtonM4->setEnabled(v.exitEnabled);
         EditA1->setFocus();
         return;
     }
 
-    EditA1->setText(qtext(Record.reference.str()));
-    EditA2->setText(qtext(Record.password.str()));
-    LabelA4->setText(qtext(Record.studentName.str()));
+    // Logged in, only what differs is set: a new choice in a list changes a few controls, not the screen.
+    for (QWidget* w : {static_cast<QWidget*>(EditA1), static_cast<QWidget*>(EditA2), static_cast<QWidget*>(ButtonA1),
+                       static_cast<QWidget*>(ButtonA2)})
+        w->setEnabled(v.loginEnabled);
+    ButtonM4->setEnabled(v.exitEnabled);
+    const auto setText = [](auto* w, const QString& text) {
+        if (w->text() != text)
+            w->setText(text);
+    };
+    setText(EditA1, qtext(Record.reference.str()));
+    setText(EditA2, qtext(Record.password.str()));
+    setText(LabelA4, qtext(Record.studentName.str()));
     LabelA4->adjustSize();
     // A long name (32 wide letters) stops at the edge of the login boxes instead of running into the
     // advice panel.
@@ -264,10 +278,11 @@ void TFRMSC::RefreshSessionControl()
         b->setEnabled(v.sessionEnabled);
 
     ComboBoxB1->setEnabled(v.materialSelectable);
-    ComboBoxB1->setCurrentIndex(v.materialIndex);
+    if (ComboBoxB1->currentIndex() != v.materialIndex)
+        ComboBoxB1->setCurrentIndex(v.materialIndex);
     ComboBoxC1->setEnabled(v.slotSelectable);
-    ComboBoxC1->setCurrentIndex(v.slotIndex);
-    describeSteps(*this);
+    if (ComboBoxC1->currentIndex() != v.slotIndex)
+        ComboBoxC1->setCurrentIndex(v.slotIndex);
 
     CheckBoxB1->setChecked(v.stockTicked);
     CheckBoxC1->setChecked(v.dilutionTicked);
@@ -307,6 +322,9 @@ void TFRMSC::ButtonA2Click()
         return;
     LabelA4->setText(qtext(Record.studentName.str()));
     RefreshSessionControl();
+    // The name the screen now shows beside "Student name:".
+    //: Session control screen, said after a student login: %1 the student's name
+    Announce(this, QCoreApplication::translate("TFRMSC", "Logged in. Student name: %1").arg(LabelA4->text()));
 }
 
 void TFRMSC::ComboBoxB1Change()

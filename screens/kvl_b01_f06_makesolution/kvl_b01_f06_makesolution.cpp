@@ -291,51 +291,36 @@ TFRMMS::TFRMMS()
     // What a screen reader says: the lists by their steps, the OK, Add and Stop buttons of the steps told
     // apart, and the flask by what is in it now.
     // (On the desktop's bus a list is named by its chosen item: its step goes in the description.)
-    //: Solutions preparation screen, what a screen reader says of ComboBoxA1
     Describe(ComboBoxA1, QCoreApplication::translate("TFRMMS", "Flask size"), QCoreApplication::translate("TFRMMS", "%1: the stock solution's flask").arg(GroupBoxA->title()));
-    //: Solutions preparation screen, what a screen reader says of ComboBoxD1
     Describe(ComboBoxD1, QCoreApplication::translate("TFRMMS", "Flask size"), QCoreApplication::translate("TFRMMS", "%1: the dilution's flask").arg(GroupBoxD->title()));
-    //: Solutions preparation screen, what a screen reader says of ComboBoxE1
     Describe(ComboBoxE1, QCoreApplication::translate("TFRMMS", "Pipette volume"), QCoreApplication::translate("TFRMMS", "%1: the volume to pipette").arg(GroupBoxE->title()));
-    //: Solutions preparation screen, what a screen reader says of ButtonA1
     Describe(ButtonA1, {}, QCoreApplication::translate("TFRMMS", "OK: use this flask for the stock solution"));
-    //: Solutions preparation screen, what a screen reader says of ButtonB1
     Describe(ButtonB1, {}, QCoreApplication::translate("TFRMMS", "Add solute: start weighing solute into the flask"));
-    //: Solutions preparation screen, what a screen reader says of ButtonB2
     Describe(ButtonB2, {}, QCoreApplication::translate("TFRMMS", "Stop adding solute"));
-    //: Solutions preparation screen, what a screen reader says of ButtonB3
-    Describe(ButtonB3, {}, QCoreApplication::translate("TFRMMS", "OK: accept this weight"));
-    //: Solutions preparation screen, what a screen reader says of ButtonC1
+    DescribeLive(ButtonB3, [this] { return QCoreApplication::translate("TFRMMS", "OK: accept this weight, %1").arg(weightSaid()); });
     Describe(ButtonC1, {}, QCoreApplication::translate("TFRMMS", "Add solvent: start filling the stock flask"));
-    //: Solutions preparation screen, what a screen reader says of ButtonC2
     Describe(ButtonC2, {}, QCoreApplication::translate("TFRMMS", "Stop filling the stock flask"));
-    //: Solutions preparation screen, what a screen reader says of ButtonC3
-    Describe(ButtonC3, {}, QCoreApplication::translate("TFRMMS", "OK: accept the stock flask's fill"));
-    //: Solutions preparation screen, what a screen reader says of ButtonD1
+    DescribeLive(ButtonC3, [this] { return QCoreApplication::translate("TFRMMS", "OK: accept the stock flask's fill, %1").arg(fillSaid()); });
     Describe(ButtonD1, {}, QCoreApplication::translate("TFRMMS", "OK: use this flask for the dilution"));
-    //: Solutions preparation screen, what a screen reader says of ButtonE1
     Describe(ButtonE1, {}, QCoreApplication::translate("TFRMMS", "OK: use this pipette"));
-    //: Solutions preparation screen, what a screen reader says of ButtonF1
     Describe(ButtonF1, {}, QCoreApplication::translate("TFRMMS", "Add solvent: start filling the dilution flask"));
-    //: Solutions preparation screen, what a screen reader says of ButtonF2
     Describe(ButtonF2, {}, QCoreApplication::translate("TFRMMS", "Stop filling the dilution flask"));
-    //: Solutions preparation screen, what a screen reader says of ButtonF3
-    Describe(ButtonF3, {}, QCoreApplication::translate("TFRMMS", "OK: accept the dilution flask's fill"));
-    //: Solutions preparation screen, what a screen reader says of TrackBar1
+    DescribeLive(ButtonF3, [this] { return QCoreApplication::translate("TFRMMS", "OK: accept the dilution flask's fill, %1").arg(fillSaid()); });
     Describe(TrackBar1, QCoreApplication::translate("TFRMMS", "Speed of adding"), QCoreApplication::translate("TFRMMS", "From Slow to Fast"));
-    //: Solutions preparation screen, what a screen reader says of ButtonM1
     Describe(ButtonM1, {}, QCoreApplication::translate("TFRMMS", "Restart: start this preparation again"));
-    //: Solutions preparation screen, what a screen reader says of ButtonM2
     Describe(ButtonM2, {}, QCoreApplication::translate("TFRMMS", "Repeat: undo the current step"));
-    //: Solutions preparation screen, what a screen reader says of ButtonM3
     Describe(ButtonM3, {}, QCoreApplication::translate("TFRMMS", "Return without saving"));
-    //: Solutions preparation screen, what a screen reader says of ButtonM4
     Describe(ButtonM4, {}, QCoreApplication::translate("TFRMMS", "Save and Return to the session control screen"));
     SpokenData flask;
     flask.role = QAccessible::Graphic;
     flask.name = [this] { return ModelText(FlaskContentText(Bench)); };
     flask.description = [] { return QCoreApplication::translate("TFRMMS", "The flask on the bench"); };
     MakeSpoken(Image1, flask);
+    // The flask is a stop of its own, between the steps and the speed, so everything the bench shows
+    // (the weight, the level against the mark) can be read again by Tab.
+    Image1->setFocusPolicy(Qt::TabFocus);
+    for (QComboBox* list : {ComboBoxA1, ComboBoxD1, ComboBoxE1})
+        MakeSpokenList(list);
 
     const std::pair<QPushButton*, void (TFRMMS::*)()> clicks[] = {
         {ButtonA1, &TFRMMS::ButtonA1Click}, {ButtonB1, &TFRMMS::ButtonB1Click}, {ButtonB2, &TFRMMS::ButtonB2Click},
@@ -375,6 +360,10 @@ void TFRMMS::FormClose()
     Timer1->stop();
     EndProgram();
 }
+
+QString TFRMMS::weightSaid() const { return ScreenNumber(FixedText(Bench.weight, 0, 2)) + QStringLiteral(" mg"); }
+
+QString TFRMMS::fillSaid() const { return ModelText(FillLevelText(Bench)); }
 
 void TFRMMS::showWeight() { setReadout(LabelB1, 70, weightText(Bench.weight)); }
 void TFRMMS::showStockFill() { setReadout(LabelC1, 84, fillText(Bench.stockFill)); }
@@ -466,7 +455,11 @@ void TFRMMS::ButtonA1Click()
 }
 
 void TFRMMS::ButtonB1Click() { Bench.StartSolute(); }
-void TFRMMS::ButtonB2Click() { Bench.StopAdding(); }
+void TFRMMS::ButtonB2Click()
+{
+    Bench.StopAdding();
+    Announce(this, weightSaid());
+}
 
 void TFRMMS::ButtonB3Click()
 {
@@ -475,7 +468,11 @@ void TFRMMS::ButtonB3Click()
 }
 
 void TFRMMS::ButtonC1Click() { Bench.StartStockSolvent(); }
-void TFRMMS::ButtonC2Click() { Bench.StopAdding(); }
+void TFRMMS::ButtonC2Click()
+{
+    Bench.StopAdding();
+    Announce(this, fillSaid());
+}
 
 void TFRMMS::ButtonC3Click()
 {
@@ -496,7 +493,11 @@ void TFRMMS::ButtonE1Click()
 }
 
 void TFRMMS::ButtonF1Click() { Bench.StartDilutionSolvent(); }
-void TFRMMS::ButtonF2Click() { Bench.StopAdding(); }
+void TFRMMS::ButtonF2Click()
+{
+    Bench.StopAdding();
+    Announce(this, fillSaid());
+}
 
 void TFRMMS::ButtonF3Click()
 {

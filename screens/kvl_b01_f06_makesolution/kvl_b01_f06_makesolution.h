@@ -119,6 +119,10 @@ protected:
     void FormClose() override;
 
 private:
+    // What a screen reader hears of the weight ("313.33 mg") and of the flask being filled ("24.9 ml,
+    // just below the mark").
+    QString weightSaid() const;
+    QString fillSaid() const;
     void showWeight();
     void showStockFill();
     void showDilutionFill();

@@ -136,6 +136,7 @@ TFRMME::TFRMME()
     Label5 = MakeLabel(Panel1, "Label5", "", 10, 10, 584, 330);
     Label5->setText(HelpText());
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label5->setFocusPolicy(Qt::TabFocus);  // the advice is read by Tab too: a screen reader says its text
 
     //: Measurement screen, control CheckGroup1, 100 px wide
     CheckGroup1 = Named(new QGroupBox(QCoreApplication::translate("TFRMME", "Lamps On/Off"), this), "CheckGroup1", 9, 400, 100, 73);
@@ -288,15 +289,9 @@ void TFRMME::describeControls()
     Describe(ButtonM2, {}, QCoreApplication::translate("TFRMME", "Return to the session control screen"));
 
     const QString range = Label6->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
-    //: Measurement screen, what a screen reader says of EditW1
     Describe(EditW1, QCoreApplication::translate("TFRMME", "Scan start (nm)"), range);
-    //: Measurement screen, what a screen reader says of EditW2
     Describe(EditW2, QCoreApplication::translate("TFRMME", "Scan end (nm)"), range);
-    for (QRadioButton* speed : {RadioButtonS1, RadioButtonS2, RadioButtonS3})
-        Describe(speed, {}, RadioGroup1->title());
-    for (QRadioButton* mode : {RadioButtonM1, RadioButtonM2})
-        Describe(mode, {}, RadioGroup2->title());
-    //: Measurement screen, what a screen reader says of EditC1
+    // The round buttons are said with their group's title already: no description repeats it.
     Describe(EditC1, GroupBox3->title(), QCoreApplication::translate("TFRMME", "The cursor's wavelength; Enter moves the cursor there"));
     SpokenData upDown;
     upDown.role = QAccessible::SpinBox;
@@ -309,28 +304,26 @@ void TFRMME::describeControls()
     upDown.step = 0.5;
     upDown.setNumber = [this](double nm) { CursorFromUpDown(*this, static_cast<int>(std::lround((nm - 200) * 2))); };
     MakeSpoken(UpDown1, upDown);
-    //: Measurement screen, what a screen reader says of UpDown1
     Describe(UpDown1->Prev, QCoreApplication::translate("TFRMME", "Cursor 0.5 nm left"));
-    //: Measurement screen, what a screen reader says of UpDown1
     Describe(UpDown1->Next, QCoreApplication::translate("TFRMME", "Cursor 0.5 nm right"));
-    //: Measurement screen, what a screen reader says of ButtonS1
-    Describe(ButtonS1, {}, QCoreApplication::translate("TFRMME", "Scan starts a scan, Stop stops it, Clear clears it"));
-    //: Measurement screen, what a screen reader says of ButtonS2
+    DescribeLive(ButtonS1, [this] { return scanButtonSaid(); });
     Describe(ButtonS2, {}, QCoreApplication::translate("TFRMME", "Return: leave the scan view"));
-    //: Measurement screen, what a screen reader says of ButtonS3
     Describe(ButtonS3, {}, QCoreApplication::translate("TFRMME", "Save the measurement and return"));
 
     // The plot: what it shows, and the reading at the cursor as its value.
     SpokenData plot;
-    plot.role = QAccessible::Slider;
+    // A spin button to the desktop's bus: Orca says its text, the reading, at every move of the cursor.
+    plot.role = QAccessible::SpinBox;
     plot.name = [] { return QCoreApplication::translate("TFRMME", "Spectrum plot"); };
-    plot.value = [] { return Text(CursorReadingText(TheSpectrometer.cursorIndex, shownAbsorbance(), shownTransmittance())); };
+    plot.value = [this] {
+        return Text(CursorReadingText(TheSpectrometer.cursorIndex, shownAbsorbance(), shownTransmittance(), SelectedMode()));
+    };
     plot.description = [this] {
         const Spectrometer& s = TheSpectrometer;
         //: Measurement screen, what a screen reader says of the spectrum plot: %1 the reading at the cursor,
         //: %2 what the plot shows, %3 the keys that move the cursor
         return QCoreApplication::translate("TFRMME", "Cursor at %1. %2. %3")
-            .arg(Text(CursorReadingText(s.cursorIndex, shownAbsorbance(), shownTransmittance())),
+            .arg(Text(CursorReadingText(s.cursorIndex, shownAbsorbance(), shownTransmittance(), SelectedMode())),
                  Text(PlotSummaryText(ModelTextOf(Label3), shownAbsorbance(), s.startWavelength, s.endWavelength,
                                       s.scanPosition)),
                  QCoreApplication::translate("FormControls", PlotCursorKeysText));
@@ -354,8 +347,55 @@ void TFRMME::ButtonM2Click() { ShowScreen(ScreenId::SessionControl); }
 
 void TFRMME::ButtonS1Click()
 {
+    const QString before = QString::fromStdString(ModelTextOf(ButtonS1));
     ScanButtonPress(*this, ModelTextOf(ButtonS1), TypedNumber(EditW1), TypedNumber(EditW2), CheckBoxL1->isChecked(),
                     CheckBoxL2->isChecked(), SelectedSpeed());
+    announceScan(before);
+}
+
+QString TFRMME::scanButtonSaid() const
+{
+    // The caption in the model's words: the screen shows it in its language.
+    const std::string caption = ModelTextOf(ButtonS1);
+    //: Measurement screen, what a screen reader says of the scan button ButtonS1 while it reads Stop
+    if (caption == "Stop")
+        return QCoreApplication::translate("TFRMME", "Stop: ends the scan; a stopped scan cannot be saved");
+    //: Measurement screen, what a screen reader says of the scan button ButtonS1 while it reads Clear
+    if (caption == "Clear")
+        return QCoreApplication::translate("TFRMME", "Clear: clears the spectrum for a new scan");
+    //: Measurement screen, what a screen reader says of the scan button ButtonS1 while it reads Scan
+    return QCoreApplication::translate("TFRMME", "Scan: starts a scan of the range set above");
+}
+
+void TFRMME::announceScan(const QString& before)
+{
+    const QString now = QString::fromStdString(ModelTextOf(ButtonS1));
+    if (now == before)
+        return;
+    const Spectrometer& s = TheSpectrometer;
+    QString sentence;
+    if (now == QLatin1String("Stop")) {
+        const ScanSpeed speed = SelectedSpeed();
+        const QRadioButton* chosen = speed == Medium ? RadioButtonS2 : speed == Slow ? RadioButtonS3 : RadioButtonS1;
+        //: Measurement screen, said when a scan starts: %1 and %2 the range in nm, %3 the speed (Fast, Medium, Slow)
+        sentence = QCoreApplication::translate("TFRMME", "Scanning %1 to %2 nm, %3.")
+                       .arg(s.startWavelength)
+                       .arg(s.endWavelength)
+                       .arg(chosen->text());
+    } else if (now == QLatin1String("Clear")) {
+        //: Measurement screen, said when a scan ends
+        sentence = s.scanPosition >= s.endWavelength
+                       ? QCoreApplication::translate("TFRMME", "Scan finished.")
+                       //: Measurement screen, said when a scan is stopped: %1 where it stopped, in nm
+                       : QCoreApplication::translate("TFRMME", "Scan stopped at %1 nm; it cannot be saved.").arg(s.scanPosition);
+    } else if (before == QLatin1String("Clear")) {
+        //: Measurement screen, said when the spectrum is cleared
+        sentence = QCoreApplication::translate("TFRMME", "Spectrum cleared.");
+    } else {
+        return;
+    }
+    // The button's new caption and what a press does now, as the student would read them on it.
+    Announce(this, QStringLiteral("%1 %2").arg(sentence, scanButtonSaid()));
 }
 
 void TFRMME::ButtonS2Click() { ReturnFromScanView(*this); }
@@ -423,7 +463,9 @@ void TFRMME::RadioButtonM2Change()
 void TFRMME::Timer1Timer()
 {
     Timer1->stop();
+    const QString before = QString::fromStdString(ModelTextOf(ButtonS1));
     SpectrometerTick(*this);
+    announceScan(before);
     Timer1->start();
 }
 

@@ -119,6 +119,10 @@ private:
     // Names and descriptions for screen readers, and how the plot and the indicators speak.
     void describeControls();
     void DrawPlot();
+    // The scan button as a screen reader hears it: its caption and what a press does now.
+    QString scanButtonSaid() const;
+    // Says the scan's start, end, stop or clearing when the scan button's caption moved on from `before`.
+    void announceScan(const QString& before);
 };
 
 extern TFRMME* FRMME;

@@ -22,7 +22,43 @@ namespace {
 //: Analysis screen, the hint LabelH1 beside the wavelength edit (about 500 px)
 QString CursorHint() { return QCoreApplication::translate("TFRMAN", "Click the plot, or press Left or Right on it, to move the cursor by 0.5 nm."); }
 constexpr int LegendRow = 13;     // pixels per legend line
-constexpr int LegendSwatch = 16;  // the colour sample before each legend text
+constexpr int LegendSwatch = 24;  // the line sample before each legend text
+// The program's own screen opens larger than the others and may be made larger still (or back to theirs).
+constexpr QSize OpeningSize(860, 640);
+constexpr QSize SmallestSize(620, 500);
+
+// A compound's pen: its colour, and its dash pattern so that colour is never the only cue.
+QPen LinePen(const QColor& colour, LineDash dash, double width)
+{
+    QPen pen(colour, width);
+    switch (dash) {
+    case LineDash::Solid: break;
+    case LineDash::Dashed: pen.setDashPattern({5, 3}); break;
+    case LineDash::Dotted: pen.setDashPattern({1, 2}); break;
+    case LineDash::DashDotted: pen.setDashPattern({5, 2, 1, 2}); break;
+    }
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+// A calibration point's marker centred on `at`, `r` pixels out.
+void DrawMarker(QPainter& p, PointMarker marker, QPointF at, double r)
+{
+    switch (marker) {
+    case PointMarker::Circle: p.drawEllipse(at, r, r); return;
+    case PointMarker::Square: p.drawRect(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r)); return;
+    case PointMarker::Triangle: {
+        const QPointF corners[] = {{at.x(), at.y() - r * 1.2}, {at.x() + r * 1.1, at.y() + r * 0.8}, {at.x() - r * 1.1, at.y() + r * 0.8}};
+        p.drawPolygon(corners, 3);
+        return;
+    }
+    case PointMarker::Diamond: {
+        const QPointF corners[] = {{at.x(), at.y() - r * 1.3}, {at.x() + r * 1.1, at.y()}, {at.x(), at.y() + r * 1.3}, {at.x() - r * 1.1, at.y()}};
+        p.drawPolygon(corners, 4);
+        return;
+    }
+    }
+}
 
 QString Text(const std::string& text) { return ModelText(text); }
 QColor ColourOf(PlotColour c) { return QColor(c.red, c.green, c.blue); }
@@ -58,6 +94,7 @@ QTableWidget* PlaceTable(QWidget* form, const char* name, const QRect& place, co
     t->setIconSize(QSize(10, 10));
     for (std::size_t i = 0; i < widths.size(); ++i)
         t->setColumnWidth(static_cast<int>(i), widths[i]);
+    SpeakCurrentCellOnFocus(t);
     return t;
 }
 
@@ -123,10 +160,14 @@ void DrawAxes(QPainter& p, const QRect& area, double x0, double x1, double yTop,
     p.drawText(area.center().x() - metrics.horizontalAdvance(xTitle) / 2, xTitleBaseline, xTitle);
 }
 
-QIcon Swatch(PlotColour colour)
+// A table row's sample: the line as the plot draws it, in its colour and style, on white.
+QIcon Swatch(PlotColour colour, int material)
 {
     QPixmap swatch(10, 10);
-    swatch.fill(ColourOf(colour));
+    swatch.fill(Qt::white);
+    QPainter p(&swatch);
+    p.setPen(LinePen(ColourOf(colour), CompoundLineStyle(material).dash, 2));
+    p.drawLine(0, 5, 10, 5);
     return QIcon(swatch);
 }
 
@@ -165,6 +206,9 @@ TFRMAN::TFRMAN()
     : VistrelForm(QCoreApplication::translate("TFRMAN", "Kavlo - Vistrel - Analysis"), ScreenColors::Aqua)
 {
     setObjectName(QStringLiteral("FRMAN"));
+    setMinimumSize(SmallestSize);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
 
     PaintBox1 = new AnalysisPlot(this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
@@ -212,6 +256,35 @@ TFRMAN::TFRMAN()
     PaintBox1->onPress = [this](QPoint at) { PaintBox1Click(at); };
     PaintBox1->onKey = [this](int key) { return PaintBox1KeyDown(key); };
     describeControls();
+    resize(OpeningSize);
+    placeControls();
+}
+
+void TFRMAN::placeControls()
+{
+    // At 620 x 500 every control has the place it had on a screen of the others' size; what is more goes to
+    // the spectra (both ways) and to the two halves below them (across).
+    const int W = width(), H = height();
+    const int more = (W - SmallestSize.width()) / 2;
+    PaintBox1->setGeometry(8, 8, W - 16, H - 260);
+    LabelW1->move(8, H - 241);
+    EditW1->setGeometry(96, H - 245, 56, 21);
+    LabelH1->setGeometry(160, H - 241, W - 168, 14);
+    StringGrid1->setGeometry(8, H - 218, 290 + more, 182);
+    PaintBox2->setGeometry(306 + more, H - 218, W - 314 - more, 112);
+    StringGrid2->setGeometry(306 + more, H - 102, W - 314 - more, 66);
+    StringGrid1->setColumnWidth(0, 112 + more);  // the names first get what is more
+    StringGrid2->setColumnWidth(0, 96 + more);
+    ButtonM1->setGeometry(8, H - 30, 100, 25);
+    ButtonM2->setGeometry(W - 108, H - 30, 100, 25);
+}
+
+void TFRMAN::resizeEvent(QResizeEvent* event)
+{
+    VistrelForm::resizeEvent(event);
+    placeControls();
+    DrawSpectra();
+    PaintPlot();
 }
 
 void TFRMAN::describeControls()
@@ -225,7 +298,7 @@ void TFRMAN::describeControls()
     // The spectra: what they are, and the readings at the cursor as the plot's value, which the description
     // starts with (the desktop's bus carries a value only as a number). A screen reader may move the cursor.
     SpokenData spectra;
-    spectra.role = QAccessible::Slider;  // as the measurement's plot: a cursor along an axis
+    spectra.role = QAccessible::SpinBox;  // as the measurement's plot: its reading said at every move
     spectra.value = [this] { return comparison_.spectra.empty() ? QString() : Text(CursorValueText(comparison_, cursor_)); };
     spectra.description = [this] {
         const QString shows = Text(PlotDescription(comparison_));
@@ -277,11 +350,19 @@ void TFRMAN::RefreshAnalysis()
     if (!any)
         LabelH1->setText(QCoreApplication::translate("TFRMAN", "No stored measurement is ticked: return and tick some."));
 
-    StringGrid1->setRowCount(static_cast<int>(comparison_.spectra.size()));
-    for (std::size_t i = 0; i < comparison_.spectra.size(); ++i) {
-        const int row = static_cast<int>(i);
-        SetCell(StringGrid1, row, 0, comparison_.spectra[i].name, false);
-        StringGrid1->item(row, 0)->setIcon(Swatch(comparison_.spectra[i].colour));
+    // The Unknown's row first, so its reading (the one the exercise is about) is always in view.
+    rowOrder_.clear();
+    for (std::size_t i = 0; i < comparison_.spectra.size(); ++i)
+        if (comparison_.spectra[i].material == Unknown)
+            rowOrder_.push_back(i);
+    for (std::size_t i = 0; i < comparison_.spectra.size(); ++i)
+        if (comparison_.spectra[i].material != Unknown)
+            rowOrder_.push_back(i);
+    StringGrid1->setRowCount(static_cast<int>(rowOrder_.size()));
+    for (std::size_t row = 0; row < rowOrder_.size(); ++row) {
+        const ComparedSpectrum& spectrum = comparison_.spectra[rowOrder_[row]];
+        SetCell(StringGrid1, static_cast<int>(row), 0, spectrum.name, false);
+        StringGrid1->item(static_cast<int>(row), 0)->setIcon(Swatch(spectrum.colour, spectrum.material));
     }
     cursor_ = StartCursor(comparison_);
     DrawSpectra();
@@ -394,7 +475,7 @@ void TFRMAN::DrawSpectra()
     std::vector<QPoint> curve;
     curve.reserve(SpectrumPoints);
     for (const ComparedSpectrum& s : comparison_.spectra) {
-        QPen pen(ColourOf(s.colour), 1);
+        QPen pen = LinePen(ColourOf(s.colour), CompoundLineStyle(s.material).dash, s.material == Unknown ? 1 : 1.5);
         pen.setCosmetic(true);
         p.setPen(pen);
         curve.clear();
@@ -446,10 +527,17 @@ void TFRMAN::DrawSpectra()
     for (std::size_t i = 0; i < legend.size(); ++i) {
         const int y = legendBox_.top() + 3 + static_cast<int>(i) * LegendRow;
         const auto& colours = legend[i].colours;
+        // The line as drawn (its style, in the middle shade), over the compound's shades from light to dark.
+        if (!colours.empty()) {
+            const QColor middle = ColourOf(colours[colours.size() / 2]);
+            const int left = legendBox_.left() + 4;
+            p.setPen(LinePen(middle, CompoundLineStyle(legend[i].material).dash, legend[i].material == Unknown ? 2 : 1.5));
+            p.drawLine(left, y + 4, left + LegendSwatch, y + 4);
+        }
         for (std::size_t c = 0; c < colours.size(); ++c) {
             const int x0 = legendBox_.left() + 4 + static_cast<int>(c * LegendSwatch / colours.size());
             const int x1 = legendBox_.left() + 4 + static_cast<int>((c + 1) * LegendSwatch / colours.size());
-            p.fillRect(x0, y + 5, std::max(1, x1 - x0), 3, ColourOf(colours[c]));
+            p.fillRect(x0, y + 8, std::max(1, x1 - x0), 2, ColourOf(colours[c]));
         }
         p.setPen(Qt::black);
         p.drawText(textLeft, y + (LegendRow - metrics.height()) / 2 + metrics.ascent(),
@@ -495,9 +583,11 @@ void TFRMAN::PaintPlot()
 void TFRMAN::fillTables()
 {
     const std::vector<CursorRow> rows = CursorRows(comparison_, cursor_);
-    for (std::size_t i = 0; i < rows.size() && static_cast<int>(i) < StringGrid1->rowCount(); ++i) {
-        SetCell(StringGrid1, static_cast<int>(i), 1, rows[i].concentration, true);
-        SetCell(StringGrid1, static_cast<int>(i), 2, rows[i].absorbance, true);
+    for (std::size_t row = 0; row < rowOrder_.size() && static_cast<int>(row) < StringGrid1->rowCount(); ++row) {
+        if (rowOrder_[row] >= rows.size())
+            continue;
+        SetCell(StringGrid1, static_cast<int>(row), 1, rows[rowOrder_[row]].concentration, true);
+        SetCell(StringGrid1, static_cast<int>(row), 2, rows[rowOrder_[row]].absorbance, true);
     }
     StringGrid1->horizontalHeaderItem(2)->setText(QCoreApplication::translate("TFRMAN", "A at %1").arg(Text(CursorWavelengthText(cursor_))));
     StringGrid2->setRowCount(static_cast<int>(lines_.size()));
@@ -505,7 +595,7 @@ void TFRMAN::fillTables()
         const CalibrationRow row = CalibrationRowOf(lines_[i]);
         const int r = static_cast<int>(i);
         SetCell(StringGrid2, r, 0, row.compound, false);
-        StringGrid2->item(r, 0)->setIcon(Swatch(CompoundColour(lines_[i].material)));
+        StringGrid2->item(r, 0)->setIcon(Swatch(CompoundColour(lines_[i].material), lines_[i].material));
         SetCell(StringGrid2, r, 1, row.epsilon, true);
         SetCell(StringGrid2, r, 2, row.rSquared, true);
         SetCell(StringGrid2, r, 3, row.points, true);
@@ -554,14 +644,14 @@ void TFRMAN::drawCalibration()
             // Ended where it leaves the area, so that it keeps its slope.
             const double slope = *line.epsilon * 1e-6;  // absorbance per µmol/L
             const double cEnd = slope > 0 ? std::min(cMax, aMax / slope) : cMax;
-            p.setPen(QPen(ColourOf(CompoundColour(line.material)), 1.2));
+            p.setPen(LinePen(ColourOf(CompoundColour(line.material)), CompoundLineStyle(line.material).dash, 1.2));
             p.drawLine(QPointF(xOf(0), yOf(0)), QPointF(xOf(cEnd), yOf(slope * cEnd)));
         }
         for (const CalibrationPoint& pt : line.points) {
             // A point the fit leaves out is drawn hollow.
             p.setPen(QPen(ColourOf(pt.colour), 1.4));
             p.setBrush(pt.use == ReadingUse::Usable ? QBrush(ColourOf(pt.colour)) : QBrush(Qt::white));
-            p.drawEllipse(QPointF(xOf(pt.concentrationUmol), yOf(pt.absorbance)), 3.0, 3.0);
+            DrawMarker(p, CompoundLineStyle(line.material).marker, QPointF(xOf(pt.concentrationUmol), yOf(pt.absorbance)), 3.2);
         }
     }
     p.end();

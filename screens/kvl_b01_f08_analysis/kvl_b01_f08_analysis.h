@@ -67,12 +67,18 @@ public:
     // a screen reader is told of the new reading.
     void PaintPlot();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Places the controls for the screen's size: the spectra take what is more than 620 x 500.
+    void placeControls();
     void describeControls();
     void drawCalibration();
     void fillTables();
     SpectraComparison comparison_;
     std::vector<CalibrationLine> lines_;
+    std::vector<std::size_t> rowOrder_;  // the spectrum of each row of StringGrid1: the Unknown first
     int cursor_ = 0;
     QPixmap spectra_;     // the spectra without the cursor
     int legendWidth_ = 0;  // room the legend takes beside the spectra (0 when it lies inside their area)

@@ -4,6 +4,7 @@
 // steps, the done-ticks are read-only check boxes, and the pictures tell what they show; each plot's
 // value (the measurement's and the analysis screen's) follows its cursor and is announced.
 #include "app/forms/accessible_text.h"
+#include "model/number_text.h"
 #include "model/spoken_text.h"
 #include "screens/kvl_b01_f03_session/kvl_b01_f03_session.h"
 #include "screens/kvl_b01_f04_supervisor/kvl_b01_f04_supervisor.h"
@@ -14,8 +15,11 @@
 #include "tests/support/screen_test_support.h"
 
 #include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QAccessibleValueInterface>
 #include <QApplication>
+#include <QComboBox>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -79,7 +83,7 @@ void verifyNamesOf(QWidget* window)
             continue;
         // A list is named by its chosen item on the desktop's bus: what it is for comes from its label
         // or its description.
-        if (iface->role() == QAccessible::ComboBox)
+        if (iface->role() == QAccessible::ComboBox || qobject_cast<QComboBox*>(iface->object()))
             QVERIFY2(!iface->relations(QAccessible::Label).isEmpty() || !iface->text(QAccessible::Description).isEmpty(),
                      qPrintable(who(iface) + QStringLiteral("does not say what it is for")));
         // What a screen reader finds, the eye finds: no shown control lies under another part of the screen.
@@ -224,7 +228,7 @@ const Plot plots[] = {
      [] { return QStringLiteral("Anthracene - 3: absorbance spectrum from 300 to 500 nm, highest absorbance 0.700 at 356.5 nm"); },
      [] { return TheSpectrometer.cursorIndex; },
      [](int index) {
-         return QString::fromUtf8(CursorReadingText(index, TheSpectrometer.sampleAbs, TheSpectrometer.sampleTra).c_str());
+         return QString::fromUtf8(CursorReadingText(index, TheSpectrometer.sampleAbs, TheSpectrometer.sampleTra, AbsorbanceMode).c_str());
      },
      [] { return FRMME->EditC1->text().trimmed(); }},
     {"analysis", [] {
@@ -289,11 +293,13 @@ private slots:
         QVERIFY(std::any_of(labels.begin(), labels.end(), [](const auto& r) { return r.first->object() == FRMSC->LabelA1; }));
         QCOMPARE(of(FRMSC->EditA2)->text(QAccessible::Name), QStringLiteral("Password"));
         QVERIFY(of(FRMSC->EditA2)->state().passwordEdit);
+        // ... and whether that step is done, as its tick shows.
         QCOMPARE(of(FRMSC->ButtonB1V)->text(QAccessible::Description),
-                 QStringLiteral("View: view the stock solution of Perylene"));
-        QCOMPARE(of(FRMSC->ButtonC1G)->text(QAccessible::Description), QStringLiteral("Go: prepare dilution 07 of Perylene"));
+                 QStringLiteral("View: view the stock solution of Perylene. Done."));
+        QCOMPARE(of(FRMSC->ButtonC1G)->text(QAccessible::Description),
+                 QStringLiteral("Go: prepare dilution 07 of Perylene. Not done yet."));
         QCOMPARE(of(FRMSC->ButtonC2G)->text(QAccessible::Description),
-                 QStringLiteral("Go: measure the spectrum of dilution 07 of Perylene"));
+                 QStringLiteral("Go: measure the spectrum of dilution 07 of Perylene. Not done yet."));
 
         // The done-ticks: read-only check boxes whose state says done or not done.
         QAccessibleInterface* stock = of(FRMSC->CheckBoxB1);
@@ -306,7 +312,7 @@ private slots:
         // A choice with the keyboard changes what the buttons say.
         QTest::keyClick(FRMSC->ComboBoxB1, Qt::Key_Down);  // Unknown
         QCOMPARE(of(FRMSC->ButtonC2G)->text(QAccessible::Description),
-                 QStringLiteral("Go: measure the spectrum of the Unknown mixture"));
+                 QStringLiteral("Go: measure the spectrum of the Unknown mixture. Not done yet."));
     }
 
     // The flask says what is in it; the temperature indicator its state.
@@ -373,6 +379,9 @@ private slots:
             QCOMPARE(p.cursor(), at);
             QCOMPARE(value->currentValue().toDouble(), m.nm);
             QCOMPARE(plot->text(QAccessible::Value), p.reading(at));
+            // Its text is the reading too: Orca says a spin button's text at each value change.
+            QCOMPARE(plot->role(), QAccessible::SpinBox);
+            QCOMPARE(plot->textInterface()->text(0, -1), p.reading(at));
             // The description starts with the reading: the desktop's bus carries a value only as a number.
             const QString description = plot->text(QAccessible::Description);
             QVERIFY2(description.startsWith(QStringLiteral("Cursor at ")) && description.contains(p.reading(at)),
@@ -390,6 +399,134 @@ private slots:
         QCOMPARE(plot->text(QAccessible::Value), p.reading(WavelengthIndex(400)));
         value->setCurrentValue(1000.0);
         QCOMPARE(p.cursor(), WavelengthIndex(500));
+    }
+
+    // A drop-down list reads as a spin button whose value is the chosen row and whose text the chosen item,
+    // so each arrow key is heard as the new item; its value and text follow the keys.
+    void listsSayTheirChoice_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("sample") << 1 << "ComboBoxB1" << QStringList{"Anthracene", "Perylene", "Unknown"};
+        QTest::newRow("measurement number") << 1 << "ComboBoxC1" << QStringList{"03", "04", "05"};
+        QTest::newRow("stock flask") << 5 << "ComboBoxA1" << QStringList{"None", "5 ml", "10 ml"};
+        QTest::newRow("pipette") << 6 << "ComboBoxE1" << QStringList{"None", "25 µl", "50 µl"};
+    }
+
+    void listsSayTheirChoice()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, list);
+        QFETCH(QStringList, said);
+        QWidget* screen = states[state].show();
+        auto* box = screen->findChild<QComboBox*>(list);
+        QVERIFY(box);
+        if (list == QLatin1String("ComboBoxE1")) {  // the pipette's step comes after the flask's
+            FRMMS->ComboBoxD1->setCurrentIndex(2);
+            ClickButton(FRMMS, "ButtonD1");
+        }
+        QVERIFY(box->isEnabled());
+        box->setFocus(Qt::TabFocusReason);
+        QAccessibleInterface* iface = of(box);
+        QCOMPARE(iface->role(), QAccessible::SpinBox);
+        QVERIFY(iface->valueInterface() && iface->textInterface());
+        for (int i = 0; i < said.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(box, Qt::Key_Down);
+            QCOMPARE(iface->textInterface()->text(0, -1), said[i]);
+            QCOMPARE(iface->text(QAccessible::Value), said[i]);
+            QCOMPARE(iface->valueInterface()->currentValue().toInt(), box->currentIndex());
+        }
+    }
+
+    // What a sighted student reads when a key changes it is said as a sentence: the weight and the fill when
+    // adding stops, the scan's start, end, stop and clearing with the scan button's new caption.
+    void changesAreSaidAsTheyHappen()
+    {
+        QStringList sentences;
+        SetSentenceHandler([&sentences](const QString& s) { sentences << s; });
+        const auto restore = qScopeGuard([] { SetSentenceHandler({}); });
+
+        states[5].show();  // the bench, a stock
+        FRMMS->ComboBoxA1->setCurrentIndex(3);
+        ClickButton(FRMMS, "ButtonA1");
+        ClickButton(FRMMS, "ButtonB1");
+        FRMMS->TrackBar1->setValue(5);
+        for (int i = 0; i < 40; ++i)
+            FRMMS->Timer1Timer();
+        ClickButton(FRMMS, "ButtonB2");
+        const QString weight = QString::fromStdString(FixedText(FRMMS->Bench.weight, 0, 2)) + QStringLiteral(" mg");
+        QCOMPARE(sentences, QStringList{weight});
+        QCOMPARE(of(FRMMS->ButtonB3)->text(QAccessible::Description), QStringLiteral("OK: accept this weight, ") + weight);
+        ClickButton(FRMMS, "ButtonB3");
+        ClickButton(FRMMS, "ButtonC1");
+        FRMMS->TrackBar1->setValue(10);
+        for (int i = 0; i < 10; ++i)
+            FRMMS->Timer1Timer();
+        sentences.clear();
+        ClickButton(FRMMS, "ButtonC2");
+        QCOMPARE(sentences.size(), 1);
+        QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]+\\.[0-9] ml, (just )?(below|above|on) the mark$")).match(sentences[0]).hasMatch(),
+                 qPrintable(sentences[0]));
+        QVERIFY(of(FRMMS->ButtonC3)->text(QAccessible::Description).endsWith(sentences[0]));
+        QVERIFY(of(FRMMS->Image1)->text(QAccessible::Name).endsWith(sentences[0]));
+        QVERIFY(FRMMS->Image1->focusPolicy() & Qt::TabFocus);  // the flask is a stop of its own
+
+        states[9].show();  // a new scan, the reference in
+        FRMME->EditW1->setText(QStringLiteral("300"));
+        FRMME->EditW1Exit();
+        FRMME->EditW2->setText(QStringLiteral("500"));
+        FRMME->EditW2Exit();
+        FRMME->RadioButtonS3->setChecked(true);  // Slow
+        sentences.clear();
+        ClickButton(FRMME, "ButtonS1");
+        FRMME->Timer1->stop();
+        QCOMPARE(sentences, QStringList{"Scanning 300 to 500 nm, Slow. Stop: ends the scan; a stopped scan cannot be saved"});
+        QCOMPARE(of(FRMME->ButtonS1)->text(QAccessible::Description),
+                 QStringLiteral("Stop: ends the scan; a stopped scan cannot be saved"));
+        FRMME->Timer1Timer();
+        FRMME->Timer1->stop();
+        sentences.clear();
+        ClickButton(FRMME, "ButtonS1");  // Stop
+        QCOMPARE(sentences.size(), 1);
+        QVERIFY2(sentences[0].startsWith(QStringLiteral("Scan stopped at ")) && sentences[0].contains(QStringLiteral("cannot be saved")),
+                 qPrintable(sentences[0]));
+        sentences.clear();
+        ClickButton(FRMME, "ButtonS1");  // Clear
+        QCOMPARE(sentences, QStringList{"Spectrum cleared. Scan: starts a scan of the range set above"});
+        FRMME->RadioButtonS1->setChecked(true);  // Fast, to the end
+        sentences.clear();
+        ClickButton(FRMME, "ButtonS1");
+        for (int i = 0; i < 100 && FRMME->ButtonS1->text() != QLatin1String("Clear"); ++i) {
+            FRMME->Timer1Timer();
+            FRMME->Timer1->stop();
+        }
+        QCOMPARE(sentences, (QStringList{"Scanning 300 to 500 nm, Fast. Stop: ends the scan; a stopped scan cannot be saved",
+                                         "Scan finished. Clear: clears the spectrum for a new scan"}));
+    }
+
+    // An edit's line is its whole text, and so is the run of text attributes around any offset: Orca reads
+    // a line run by run, and Qt's own line edit gave empty runs, which Orca read one character short.
+    void editsAreReadWhole()
+    {
+        states[9].show();
+        FRMME->EditW1->setText(QStringLiteral("200"));
+        FRMME->EditW1->selectAll();
+        QAccessibleTextInterface* text = of(FRMME->EditW1)->textInterface();
+        QVERIFY(text);
+        int start = -1, end = -1;
+        QCOMPARE(text->textAtOffset(3, QAccessible::LineBoundary, &start, &end), QStringLiteral("200"));
+        QCOMPARE(std::pair(start, end), std::pair(0, 3));
+        QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), QStringLiteral("200"));
+        text->selection(0, &start, &end);
+        QCOMPARE(text->text(start, end), QStringLiteral("200"));
+        for (int offset = 0; offset < 3; ++offset) {
+            text->attributes(offset, &start, &end);
+            QCOMPARE(std::pair(start, end), std::pair(0, 3));
+        }
+        QVERIFY(of(FRMME->EditW1)->state().editable);
+        QVERIFY(of(FRMSC->EditA2)->state().passwordEdit);
     }
 
     // The measurement's up-down speaks the cursor too, and a screen reader may set it.

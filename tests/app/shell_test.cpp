@@ -56,8 +56,15 @@ private slots:
             QVERIFY(f);
             QCOMPARE(f->windowTitle(), QString::fromLatin1(captions[i]));
             QCOMPARE(f->minimumSize(), QSize(620, 500));
-            QCOMPARE(f->maximumSize(), QSize(620, 500));
-            QVERIFY(!(f->windowFlags() & Qt::WindowMaximizeButtonHint));
+            // The Analysis screen is the program's own: larger, and the student may make it larger still.
+            if (i == static_cast<int>(ScreenId::Analysis)) {
+                QVERIFY(f->width() > 620 && f->height() > 500);
+                QCOMPARE(f->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+                QVERIFY(f->windowFlags() & Qt::WindowMaximizeButtonHint);
+            } else {
+                QCOMPARE(f->maximumSize(), QSize(620, 500));
+                QVERIFY(!(f->windowFlags() & Qt::WindowMaximizeButtonHint));
+            }
             QVERIFY(f->windowFlags() & Qt::WindowMinimizeButtonHint);
             const QColor background = f->palette().color(QPalette::Window);
             QCOMPARE(background, i == 0 ? ScreenColors::White : ScreenColors::Aqua);

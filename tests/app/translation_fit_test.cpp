@@ -162,7 +162,11 @@ private:
         // Names are the same in every language.
         static const QStringList names{QStringLiteral("Vistrel"), QStringLiteral("Kavlo"), QStringLiteral("Havermoor"),
                                        QStringLiteral("Limited"), QStringLiteral("Qt")};
-        for (auto it = plainWord.globalMatch(text); it.hasNext();)
+        // Neither is what the walk typed (the student's name, as an announcement repeats it).
+        QString program = text;
+        for (const char* typed : {"Kim Lee", "KIM01", "Secret7"})
+            program.remove(QLatin1String(typed));
+        for (auto it = plainWord.globalMatch(program); it.hasNext();)
             if (const QString word = it.next().captured(); !names.contains(word)) {
                 faults << QStringLiteral("%1: untranslated \"%2\" in \"%3\"").arg(what, word, text);
                 return;

@@ -344,7 +344,9 @@ private slots:
         QVERIFY(form->isVisible());
 
         const QImage shot = picture(name);
-        QCOMPARE(shot.size(), QSize(620, 500));
+        // Every screen at 620 x 500 but the Analysis screen, which opens larger.
+        if (screen != static_cast<int>(ScreenId::Analysis))
+            QCOMPARE(shot.size(), QSize(620, 500));
         QCOMPARE(shot.size(), form->size());
         QCOMPARE(shot.size(), form->grab().size());
 

@@ -277,7 +277,7 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("ComboBoxB1"));
         press(Qt::Key_Tab);  // the done-tick is no stop: straight to Go
         QCOMPARE(focusName(), QStringLiteral("ButtonB1G"));
-        QCOMPARE(spoken(focus(), QAccessible::Description), QStringLiteral("Go: prepare a stock solution of Anthracene"));
+        QCOMPARE(spoken(focus(), QAccessible::Description), QStringLiteral("Go: prepare a stock solution of Anthracene. Not done yet."));
         press(Qt::Key_Return);
         arrivedAt(FRMMS);
 
@@ -322,7 +322,7 @@ private slots:
     {
         verifyTabCycle();
         tabTo("ButtonC1G");
-        QCOMPARE(spoken(focus(), QAccessible::Description), QStringLiteral("Go: prepare dilution 01 of Anthracene"));
+        QCOMPARE(spoken(focus(), QAccessible::Description), QStringLiteral("Go: prepare dilution 01 of Anthracene. Not done yet."));
         press(Qt::Key_Space);
         arrivedAt(FRMMS);
         QCOMPARE(focusName(), QStringLiteral("ComboBoxD1"));
@@ -445,7 +445,7 @@ private slots:
         QCOMPARE(Record.currentMaterial, Unknown);
         verifyTabCycle();
         tabTo("ButtonC2G");
-        QCOMPARE(spoken(focus(), QAccessible::Description), QStringLiteral("Go: measure the spectrum of the Unknown mixture"));
+        QCOMPARE(spoken(focus(), QAccessible::Description), QStringLiteral("Go: measure the spectrum of the Unknown mixture. Not done yet."));
         press(Qt::Key_Space);
         arrivedAt(FRMME);
         dialogs->answer(true);  // no reference this time: go on anyway

@@ -19,16 +19,19 @@ struct FlaskCase {
     const char* said;
 };
 
+// A fresh program with the bench on dilution 3 of Anthracene.
+void freshBench()
+{
+    BuildFlaskVolumeTable();
+    ResetProgramState();
+    ResetMeasurements();
+    Record.currentMaterial = Anthracene;
+    Record.currentSlot[Anthracene - 1] = 3;
+}
+
 class FlaskText : public ::testing::TestWithParam<FlaskCase> {
 protected:
-    void SetUp() override
-    {
-        BuildFlaskVolumeTable();
-        ResetProgramState();
-        ResetMeasurements();
-        Record.currentMaterial = Anthracene;
-        Record.currentSlot[Anthracene - 1] = 3;
-    }
+    void SetUp() override { freshBench(); }
 };
 
 TEST_P(FlaskText, SaysWhatThePictureShows)
@@ -59,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         FlaskCase{"filling", PrepareStock, BenchStep::FillStockFlask, 3, 0, 20.03f, 50.0f,
                   "25 ml flask with 20.03 mg of solute, filled to 12.5 ml, below the mark"},
         FlaskCase{"a row short of the mark", PrepareStock, BenchStep::FillStockFlask, 3, 0, 20.03f, 99.9f,
-                  "25 ml flask with 20.03 mg of solute, filled to 25.0 ml, below the mark"},
+                  "25 ml flask with 20.03 mg of solute, filled to 25.0 ml, just below the mark"},
         FlaskCase{"to the mark", PrepareStock, BenchStep::FillStockFlask, 3, 0, 20.03f, 100.0f,
                   "25 ml flask with 20.03 mg of solute, filled to 25.0 ml, on the mark"},
         FlaskCase{"over the mark", PrepareStock, BenchStep::FillStockFlask, 5, 0, 2.5f, 101.0f,
@@ -76,6 +79,49 @@ INSTANTIATE_TEST_SUITE_P(
                   "10 ml flask with 200 \xC2\xB5l of stock solution, filled to 10.00 ml, on the mark"},
         FlaskCase{"the stock's weight is not the dilution's", PrepareDilution, BenchStep::FillDilutionFlask, 5, 1, 20.0f,
                   98.0f, "100 ml flask with 25 \xC2\xB5l of stock solution, filled to 98.0 ml, below the mark"}));
+
+// The level alone, as the bench says it when filling stops: "just" within four rows of the mark.
+struct LevelCase {
+    const char* what;
+    std::int32_t mode;
+    std::int32_t flask;
+    float fillPercent;
+    const char* said;
+};
+
+class FillLevel : public ::testing::TestWithParam<LevelCase> {
+protected:
+    void SetUp() override { freshBench(); }
+};
+
+TEST_P(FillLevel, SaysTheVolumeAndWhereTheMeniscusStands)
+{
+    const LevelCase& c = GetParam();
+    BenchMode = c.mode;
+    SolutionBench bench;
+    bench.RefreshBench();
+    const bool dilution = c.mode == PrepareDilution;
+    bench.step = dilution ? BenchStep::FillDilutionFlask : BenchStep::FillStockFlask;
+    (dilution ? bench.dilutionFlask : bench.stockFlask) = c.flask;
+    (dilution ? bench.dilutionFill : bench.stockFill) = c.fillPercent;
+    EXPECT_EQ(FillLevelText(bench), c.said) << c.what;
+    // The flask's own text ends with the same words.
+    if (c.fillPercent > 0) {
+        const std::string flask = FlaskContentText(bench);
+        const std::string level = std::string(c.said).substr(std::string(c.said).find(", ") + 2);
+        EXPECT_EQ(flask.substr(flask.size() - level.size()), level) << flask;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bench, FillLevel,
+    ::testing::Values(LevelCase{"nothing added", PrepareStock, 3, 0, "no solvent yet"},
+                      LevelCase{"half full", PrepareStock, 3, 50.0f, "12.5 ml, below the mark"},
+                      LevelCase{"a row short", PrepareStock, 3, 99.9f, "25.0 ml, just below the mark"},
+                      LevelCase{"on the mark", PrepareStock, 3, 100.0f, "25.0 ml, on the mark"},
+                      LevelCase{"a little over", PrepareStock, 3, 100.1f, "25.0 ml, just above the mark"},
+                      LevelCase{"well over", PrepareStock, 5, 103.0f, "103.0 ml, above the mark"},
+                      LevelCase{"a dilution flask", PrepareDilution, 2, 99.0f, "9.90 ml, below the mark"}));
 
 TEST(FlaskText, BenchWithNothingToWorkOnHasAnEmptyFlask)
 {
@@ -129,18 +175,24 @@ INSTANTIATE_TEST_SUITE_P(
         PlotCase{"a band outside the range", "Unknown - 1", 400, 800, 800, 313,
                  "Unknown - 1: absorbance spectrum from 400 to 800 nm, highest absorbance 0.010 at 400.0 nm"},
         PlotCase{"a band on the range's last point", "Unknown - 1", 200, 356, 356, 312,
-                 "Unknown - 1: absorbance spectrum from 200 to 356 nm, highest absorbance 0.873 at 356.0 nm"}));
+                 "Unknown - 1: absorbance spectrum from 200 to 356 nm, highest absorbance 0.873 at 356.0 nm"},
+        PlotCase{"noise below the toluene's cut-off is no band", "Perylene - 1", 270, 500, 500, WavelengthIndex(281),
+                 "Perylene - 1: absorbance spectrum from 270 to 500 nm, highest absorbance 0.010 at 285.0 nm"},
+        PlotCase{"only the opaque part scanned so far", "Perylene - 1", 270, 500, 280, WavelengthIndex(275),
+                 "Perylene - 1: absorbance spectrum from 270 to 500 nm, scanned to 280 nm so far, highest absorbance "
+                 "0.873 at 275.0 nm"}));
 
-TEST(CursorText, ReadsBothSpectraAtTheCursorAndHoldsToTheEnds)
+TEST(CursorText, ReadsThePlotsModeAtTheCursorAndHoldsToTheEnds)
 {
     Spectrum abs{}, tra{};
     abs.fill(0.25f);
     tra.fill(0.5f);
     abs[313] = 0.873f;
     tra[313] = 0.1339f;
-    EXPECT_EQ(CursorReadingText(313, abs, tra), "356.5 nm: absorbance 0.8730, transmittance 0.1339");
-    EXPECT_EQ(CursorReadingText(-4, abs, tra), "200.0 nm: absorbance 0.2500, transmittance 0.5000");
-    EXPECT_EQ(CursorReadingText(SpectrumPoints + 7, abs, tra), "800.0 nm: absorbance 0.2500, transmittance 0.5000");
+    EXPECT_EQ(CursorReadingText(313, abs, tra, AbsorbanceMode), "356.5 nm, absorbance 0.8730");
+    EXPECT_EQ(CursorReadingText(313, abs, tra, TransmittanceMode), "356.5 nm, transmittance 0.1339");
+    EXPECT_EQ(CursorReadingText(-4, abs, tra, AbsorbanceMode), "200.0 nm, absorbance 0.2500");
+    EXPECT_EQ(CursorReadingText(SpectrumPoints + 7, abs, tra, TransmittanceMode), "800.0 nm, transmittance 0.5000");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "screens/kvl_b01_f07_measurement/kvl_b01_f07_measurement.h"
 #include "screens/kvl_b01_f08_analysis/kvl_b01_f08_analysis.h"
 #include "tools/careful_student/careful_student.h"
+#include "tests/support/colour_vision.h"
 #include "tests/support/screen_test_support.h"
 
 #include <QAccessible>
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QHeaderView>
 #include <QTest>
 
@@ -79,17 +81,62 @@ private slots:
         dir.reset();
     }
 
+    // Twelve dilutions and the Unknown: the Unknown's row is the first and in view, and the spectra grow
+    // with the screen (back to the others' layout at 620 x 500). With VISTREL_SHOT_DIR set, the screen is
+    // also written there as seen (analysis-colour.png) and as a tritanope sees it (analysis-tritan.png).
+    void twelveDilutionsAndTheUnknownOnAScreenThatGrows()
+    {
+        ShowScreen(ScreenId::Export);
+        ClickButton(FRMEX, "ButtonS1");  // Select all
+        ClickButton(FRMEX, "ButtonM3");
+        QTableWidget* table = FRMAN->StringGrid1;
+        QCOMPARE(table->rowCount(), 13);
+        QCOMPARE(cell(table, 0, 0), QStringLiteral("Unknown"));
+        QVERIFY(table->viewport()->rect().contains(table->visualItemRect(table->item(0, 2))));
+        const QSize opening = FRMAN->size();
+        const QSize plot = FRMAN->PaintBox1->size();
+        FRMAN->resize(opening + QSize(140, 100));
+        QCOMPARE(FRMAN->PaintBox1->size(), plot + QSize(140, 100));
+        QCOMPARE(FRMAN->PaintBox1->Picture.size(), FRMAN->PaintBox1->size());
+        QVERIFY(FRMAN->ButtonM2->geometry().right() < FRMAN->width());
+        FRMAN->resize(620, 500);
+        QCOMPARE(FRMAN->PaintBox1->geometry(), QRect(8, 8, 604, 240));
+        QCOMPARE(FRMAN->StringGrid1->geometry(), QRect(8, 282, 290, 182));
+        QCOMPARE(FRMAN->ButtonM2->geometry(), QRect(512, 470, 100, 25));
+        FRMAN->resize(opening);
+        typeAndEnter(FRMAN->EditW1, QStringLiteral("359"));
+
+        if (const QByteArray dir = qgetenv("VISTREL_SHOT_DIR"); !dir.isEmpty()) {
+            const QImage seen = FRMAN->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QImage tritan = seen;
+            for (int y = 0; y < tritan.height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(tritan.scanLine(y));
+                for (int x = 0; x < tritan.width(); ++x) {
+                    const Rgb8 c = Simulate(ColourVision::Tritan, {static_cast<std::uint8_t>(qRed(line[x])),
+                                                                   static_cast<std::uint8_t>(qGreen(line[x])),
+                                                                   static_cast<std::uint8_t>(qBlue(line[x]))});
+                    line[x] = qRgb(c.r, c.g, c.b);
+                }
+            }
+            QVERIFY(seen.save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("analysis-colour.png"))));
+            QVERIFY(tritan.save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("analysis-tritan.png"))));
+        }
+        ClickButton(FRMAN, "ButtonM2");
+    }
+
     void formHasItsCaptionSizeAndNamedControls()
     {
         QCOMPARE(FRMAN->windowTitle(), QStringLiteral("Kavlo - Vistrel - Analysis"));
-        QCOMPARE(FRMAN->size(), QSize(620, 500));
+        // Larger than the other screens, and never smaller than them.
+        QVERIFY(FRMAN->width() > 620 && FRMAN->height() > 500);
+        QCOMPARE(FRMAN->minimumSize(), QSize(620, 500));
         QCOMPARE(FRMAN->palette().color(QPalette::Window), ScreenColors::Aqua);
         QCOMPARE(Screen(ScreenId::Analysis), FRMAN);
         for (QWidget* w : std::initializer_list<QWidget*>{FRMAN->PaintBox1, FRMAN->LabelW1, FRMAN->EditW1, FRMAN->LabelH1,
                                                           FRMAN->StringGrid1, FRMAN->PaintBox2, FRMAN->StringGrid2,
                                                           FRMAN->ButtonM1, FRMAN->ButtonM2}) {
             QVERIFY(!w->objectName().isEmpty());
-            QVERIFY(w->geometry().right() < 620 && w->geometry().bottom() < 500);
+            QVERIFY(w->geometry().right() < FRMAN->width() && w->geometry().bottom() < FRMAN->height());
             if (w->focusPolicy() != Qt::NoFocus || dynamic_cast<PlotBox*>(w))
                 QVERIFY2(!QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty(),
                          qPrintable(w->objectName()));
@@ -121,10 +168,11 @@ private slots:
         QVERIFY(FRMAN->isVisible() && !FRMEX->isVisible());
         QCOMPARE(FRMAN->pos(), place);
         QCOMPARE(FRMAN->StringGrid1->rowCount(), 5);
-        const QStringList names{"Acenaphthene 01", "Anthracene 01", "Anthracene 02", "Anthracene 04", "Unknown"};
+        // The Unknown's row first, always in view; then the compounds in the plot's order.
+        const QStringList names{"Unknown", "Acenaphthene 01", "Anthracene 01", "Anthracene 02", "Anthracene 04"};
         for (int row = 0; row < 5; ++row)
             QCOMPARE(cell(FRMAN->StringGrid1, row, 0), names[row]);
-        QCOMPARE(cell(FRMAN->StringGrid1, 4, 1), QString());  // never a concentration for the Unknown
+        QCOMPARE(cell(FRMAN->StringGrid1, 0, 1), QString());  // never a concentration for the Unknown
         // The cursor starts on the first compound's main band, and the plot has the keyboard.
         QCOMPARE(FRMAN->EditW1->text(), QStringLiteral("293.0"));
         QCOMPARE(FRMAN->focusWidget(), FRMAN->PaintBox1);
@@ -180,8 +228,8 @@ private slots:
         QCOMPARE(FRMAN->EditW1->text(), QStringLiteral("359.0"));
         QCOMPARE(FRMAN->StringGrid1->horizontalHeaderItem(2)->text(), QStringLiteral("A at 359.0"));
         const int k = WavelengthIndex(359);
-        QCOMPARE(cell(FRMAN->StringGrid1, 0, 2), QString::fromStdString(FixedText(Record.absorbance[1][0][k], 0, 4)));
-        QCOMPARE(cell(FRMAN->StringGrid1, 4, 2), QString::fromStdString(FixedText(Record.unknownAbsorbance[k], 0, 4)));
+        QCOMPARE(cell(FRMAN->StringGrid1, 1, 2), QString::fromStdString(FixedText(Record.absorbance[1][0][k], 0, 4)));
+        QCOMPARE(cell(FRMAN->StringGrid1, 0, 2), QString::fromStdString(FixedText(Record.unknownAbsorbance[k], 0, 4)));
         // Left and Right in the edit move within its text, not the cursor.
         QTest::keyClick(FRMAN->EditW1, Qt::Key_Left);
         QCOMPARE(FRMAN->CursorIndex(), k);
@@ -211,7 +259,10 @@ private slots:
         // What a screen reader reads of the plot.
         QAccessibleInterface* plot = QAccessible::queryAccessibleInterface(FRMAN->PaintBox1);
         QVERIFY(plot);
-        QCOMPARE(plot->role(), QAccessible::Slider);  // as the measurement's plot: a cursor along an axis
+        // As the measurement's plot: a spin button to the bus, whose text (the readings) Orca says at each move.
+        QCOMPARE(plot->role(), QAccessible::SpinBox);
+        QVERIFY(plot->textInterface());
+        QCOMPARE(plot->textInterface()->text(0, -1), plot->text(QAccessible::Value));
         QCOMPARE(plot->text(QAccessible::Name), QStringLiteral("Spectra"));
         QCOMPARE(plot->text(QAccessible::Value), QString::fromStdString(CursorValueText(cmp, k)));
         QVERIFY(plot->text(QAccessible::Description).startsWith(plot->text(QAccessible::Value) + QStringLiteral(". ")));
@@ -278,8 +329,8 @@ private slots:
         const QStringList lines = copied.split(QLatin1Char('\n'));
         QCOMPARE(lines[0], QStringLiteral("Spectrum\tµmol/L\tAbsorbance at 439.0 nm"));
         QCOMPARE(lines[1].split(QLatin1Char('\t')).size(), 3);
-        QCOMPARE(lines[1].section(QLatin1Char('\t'), 0, 1), QStringLiteral("Acenaphthene 01\t") + cell(FRMAN->StringGrid1, 0, 1));
-        QCOMPARE(lines[13], QStringLiteral("Unknown\t\t") + cell(FRMAN->StringGrid1, 12, 2));
+        QCOMPARE(lines[1].section(QLatin1Char('\t'), 0, 1), QStringLiteral("Acenaphthene 01\t") + cell(FRMAN->StringGrid1, 1, 1));
+        QCOMPARE(lines[13], QStringLiteral("Unknown\t\t") + cell(FRMAN->StringGrid1, 0, 2));
         QCOMPARE(lines[15], QStringLiteral("Compound\tWavelength (nm)\tε (L mol⁻¹ cm⁻¹)\tR²\tPoints"));
         QVERIFY(lines[18].startsWith(QStringLiteral("Perylene\t439.0\t")));
         QVERIFY(FRMAN->LabelH1->text().startsWith(QStringLiteral("Copied at 439.0 nm")));
