@@ -405,10 +405,11 @@ if [ -n "$peak_nm" ]; then
   steps=$(awk -v p="$peak_nm" 'BEGIN { printf "%d", (p - 280) * 2 + 0.5 }')
   for ((i = 0; i < steps / 20; i++)); do keys Page_Up; heard "nm, absorbance" 3; done
   for ((i = 0; i < steps % 20; i++)); do keys Right; heard "nm, absorbance" 3; done
-  # The reading there is the summary's highest absorbance (which the summary gives to three decimals).
+  # The reading there is the summary's highest absorbance. The summary rounds it to three decimals and the
+  # cursor to four, so the two texts may differ by half a step of each (0.4505 beside 0.450).
   checks=$((checks + 1))
   at_peak=$(spoken | tail -n +$((mark + 1)) | grep -aoE "^'${peak_nm} nm, absorbance [0-9.]+" | tail -1)
-  if [ -n "$at_peak" ] && awk -v a="${at_peak##* }" -v b="$peak_a" 'BEGIN { d = a - b; exit !(d < 0.0005 && d > -0.0005) }'; then
+  if [ -n "$at_peak" ] && awk -v a="${at_peak##* }" -v b="$peak_a" 'BEGIN { d = a - b; exit !(d <= 0.00055 && d >= -0.00055) }'; then
     echo "ok   [4] the cursor at the band maximum: ${at_peak#\'}"
   else
     fail 4 "the cursor at the band maximum" "not heard as ${peak_nm} nm, absorbance ${peak_a}"
