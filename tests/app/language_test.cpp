@@ -147,10 +147,8 @@ private slots:
     void theReportIsTheSameInEveryLanguage()
     {
         QVERIFY(UseLanguage(QStringLiteral("de")));
-        ScratchDirectory dir;
-        RecordingDialogs dialogs;
         CreateScreensForTest();
-        ResetProgramState();
+        FreshStart fresh;
         ResetMeasurements();
         Record.reference.assign("LANG01");
         Record.studentName.assign("Zoë Müller");
@@ -174,12 +172,12 @@ private slots:
         QByteArray english;
         for (const QString& language : Languages() + QStringList{QLatin1String(PseudoLanguage)}) {
             QVERIFY(UseLanguage(language));
-            const QString path = QString::fromStdString((dir.path() / ("report-" + language.toStdString() + ".csv")).string());
+            const QString path = QString::fromStdString((fresh.dir.path() / ("report-" + language.toStdString() + ".csv")).string());
             FRMEX->RunSaveDialog = [&](QFileDialog&) { return std::optional<QString>(path); };
             ShowScreen(ScreenId::Export);
             ClickButton(FRMEX, "ButtonS1");
             ClickButton(FRMEX, "ButtonM1");
-            QVERIFY(dialogs.notices.empty());
+            QVERIFY(fresh.dialogs.notices.empty());
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QByteArray report = file.readAll();

@@ -20,8 +20,7 @@
 class NumericEditLanguageTest : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<ScratchDirectory> dir;
-    std::unique_ptr<RecordingDialogs> dialogs;
+    std::unique_ptr<FreshStart> fresh;
 
     // A row: the language, the text typed, the number it stands for (none: not a number).
     using Row = std::tuple<const char*, const char*, const char*, std::optional<double>>;
@@ -37,10 +36,8 @@ private:
 private slots:
     void initTestCase()
     {
-        dir = std::make_unique<ScratchDirectory>();
-        dialogs = std::make_unique<RecordingDialogs>();
         CreateScreensForTest();
-        ResetProgramState();
+        fresh = std::make_unique<FreshStart>();
         SeedRandom(7);
         FRMME->Timer1->stop();
     }
@@ -64,19 +61,19 @@ private slots:
         QFETCH(std::optional<double>, number);
         QVERIFY(UseLanguage(language));
         ShowScreen(ScreenId::Supervisor);
-        dialogs->clear();
+        fresh->dialogs.clear();
         TypeIntoEdit(FRMSU->EditB1, QStringLiteral("num") + QString::number(qHash(QTest::currentDataTag()) % 100000));
         TypeIntoEdit(FRMSU->EditB2, QStringLiteral("pw"));
         TypeIntoEdit(FRMSU->EditB3, QStringLiteral("A Student"));
         TypeIntoEdit(FRMSU->EditC1, typed);
         ClickButton(FRMSU, "Button1");
         if (number) {
-            QCOMPARE(dialogs->notices, std::vector<std::string>{"Session file created."});
+            QCOMPARE(fresh->dialogs.notices, std::vector<std::string>{"Session file created."});
             QCOMPARE(Record.unknownComposition[0], static_cast<float>(*number));
             // Shown back as the language writes it.
             QCOMPARE(FRMSU->EditC1->text().trimmed(), ScreenNumber(QString::number(*number, 'f', 2)));
         } else {
-            QCOMPARE(dialogs->notices, std::vector<std::string>{"Invalid value."});
+            QCOMPARE(fresh->dialogs.notices, std::vector<std::string>{"Invalid value."});
         }
     }
 
@@ -96,8 +93,8 @@ private slots:
         if (!FRMME->isVisible()) {
             // A reference scanned from 300 to 500 nm, the cursor free to move along it.
             ShowScreen(ScreenId::Measurement);
-            dialogs->answer(true);
-            dialogs->answer(true);
+            fresh->dialogs.answer(true);
+            fresh->dialogs.answer(true);
             ClickButton(FRMME, "ButtonT2");
             ClickButton(FRMME, "ButtonT3");
             TypeIntoEdit(FRMME->EditW1, QStringLiteral("300"));

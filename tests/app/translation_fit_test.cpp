@@ -279,20 +279,19 @@ void addUntil(const QLabel* shown, double target)
 class TranslationFitTest : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<ScratchDirectory> dir;
-    std::unique_ptr<RecordingDialogs> dialogs;
+    std::unique_ptr<FreshStart> fresh;
     Checker check;
 
     // The screen in this state, and every message shown on the way to it.
     void look(QWidget* form, const char* state)
     {
         check.screen(form, QString::fromLatin1(state));
-        for (const std::string& n : dialogs->notices)
+        for (const std::string& n : fresh->dialogs.notices)
             check.message(n);
-        for (const std::string& q : dialogs->questions)
+        for (const std::string& q : fresh->dialogs.questions)
             check.message(q);
-        dialogs->notices.clear();
-        dialogs->questions.clear();
+        fresh->dialogs.notices.clear();
+        fresh->dialogs.questions.clear();
     }
 
     void scan(const char* running, const char* done)
@@ -351,10 +350,8 @@ private slots:
         LoadScreenFonts();  // as the program does at start: the Tahoma clone, the Chinese font by fallback
         QApplication::setFont(ScreenFont());
         QVERIFY2(UseLanguage(language()), qPrintable(language()));
-        dir = std::make_unique<ScratchDirectory>();
-        dialogs = std::make_unique<RecordingDialogs>();
         CreateScreensForTest();
-        ResetProgramState();
+        fresh = std::make_unique<FreshStart>();
         SeedRandom(20250103);
         FRMME->Timer1->stop();
     }
